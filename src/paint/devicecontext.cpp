@@ -1,0 +1,222 @@
+#include "paint/devicecontext.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <QString>
+#include <QSvgRenderer>
+
+namespace quorvin {
+
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QColor ToQColor(Rgb colour)
+{
+    return QColor(colour.R, colour.G, colour.B);
+}
+
+DeviceContext::DeviceContext(QPainter& painter, Size clientSize)
+    : painter_(painter), clientSize_(clientSize), font_(painter.font())
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+void DeviceContext::FillRect(const Rect& r, Rgb colour)
+{
+    if (r.IsEmpty())
+        return;
+    painter_.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), ToQColor(colour));
+}
+
+void DeviceContext::FrameRect(const Rect& r, Rgb colour)
+{
+    if (r.IsEmpty())
+        return;
+    FillRect({r.Left, r.Top, r.Right, r.Top + 1}, colour);
+    FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}, colour);
+    FillRect({r.Left, r.Top, r.Left + 1, r.Bottom}, colour);
+    FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, colour);
+}
+
+Pen DeviceContext::SelectPen(const Pen& pen)
+{
+    Pen old = pen_;
+    pen_ = pen;
+    return old;
+}
+
+Brush DeviceContext::SelectBrush(const Brush& brush)
+{
+    Brush old = brush_;
+    brush_ = brush;
+    return old;
+}
+
+void DeviceContext::MoveTo(int x, int y)
+{
+    position_ = {x, y};
+}
+
+void DeviceContext::DrawPixels(const std::vector<Point>& pixels)
+{
+    if (pixels.empty())
+        return;
+    QPolygon points;
+    points.reserve(static_cast<qsizetype>(pixels.size()));
+    for (const Point& p : pixels)
+        points.append(QPoint(p.X, p.Y));
+    painter_.save();
+    QPen pen(ToQColor(pen_.Colour));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    painter_.setPen(pen);
+    painter_.drawPoints(points);
+    painter_.restore();
+}
+
+void DeviceContext::LineTo(int x, int y)
+{
+    if (!pen_.Null) {
+        if (pen_.Width <= 1) {
+            DrawPixels(LinePixels(position_.X, position_.Y, x, y));
+        } else {
+            painter_.save();
+            painter_.setPen(QPen(ToQColor(pen_.Colour), pen_.Width, Qt::SolidLine, Qt::RoundCap));
+            painter_.drawLine(position_.X, position_.Y, x, y);
+            painter_.restore();
+        }
+    }
+    position_ = {x, y};
+}
+
+namespace {
+
+// A pen and brush set up on the painter for one outlined shape. Qt's aliased
+// outline of a w x h shape covers w + 1 pixels, so shapes are given one pixel
+// less to cover exactly the rectangle.
+void SetUpShape(QPainter& painter, const Pen& pen, const Brush& brush)
+{
+    if (pen.Null)
+        painter.setPen(Qt::NoPen);
+    else
+        painter.setPen(QPen(ToQColor(pen.Colour), pen.Width <= 1 ? 1 : pen.Width));
+    if (brush.Hollow)
+        painter.setBrush(Qt::NoBrush);
+    else
+        painter.setBrush(ToQColor(brush.Colour));
+}
+
+}  // namespace
+
+void DeviceContext::Ellipse(const Rect& r)
+{
+    if (r.IsEmpty())
+        return;
+    painter_.save();
+    SetUpShape(painter_, pen_, brush_);
+    painter_.drawEllipse(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+    painter_.restore();
+}
+
+void DeviceContext::Rectangle(const Rect& r)
+{
+    if (r.IsEmpty())
+        return;
+    if (!brush_.Hollow)
+        FillRect({r.Left, r.Top, r.Right - 1, r.Bottom - 1}, brush_.Colour);
+    if (!pen_.Null && pen_.Width <= 1) {
+        FrameRect(r, pen_.Colour);
+    } else if (!pen_.Null) {
+        painter_.save();
+        SetUpShape(painter_, pen_, HollowBrush);
+        painter_.drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+        painter_.restore();
+    }
+}
+
+void DeviceContext::Polygon(const std::vector<Point>& points)
+{
+    if (points.size() < 2)
+        return;
+    QPolygon polygon;
+    for (const Point& p : points)
+        polygon.append(QPoint(p.X, p.Y));
+    painter_.save();
+    SetUpShape(painter_, pen_, brush_);
+    painter_.drawPolygon(polygon);
+    painter_.restore();
+}
+
+QFont DeviceContext::SelectFont(const QFont& font)
+{
+    QFont old = font_;
+    font_ = font;
+    return old;
+}
+
+Rgb DeviceContext::SetTextColor(Rgb colour)
+{
+    Rgb old = textColour_;
+    textColour_ = colour;
+    return old;
+}
+
+TextAlign DeviceContext::SetTextAlign(TextAlign align)
+{
+    TextAlign old = align_;
+    align_ = align;
+    return old;
+}
+
+void DeviceContext::TextOut(int x, int y, std::string_view text)
+{
+    if (text.empty())
+        return;
+    painter_.setFont(font_);
+    painter_.setPen(ToQColor(textColour_));
+    const QFontMetrics metrics(font_, painter_.device());
+    const int baseline = align_ == TextAlign::Top ? y + metrics.ascent() : y - metrics.descent();
+    painter_.drawText(QPoint(x, baseline), ToQString(text));
+}
+
+void DeviceContext::TextOutVertical(int x, int y, std::string_view text)
+{
+    if (text.empty())
+        return;
+    painter_.save();
+    painter_.setFont(font_);
+    painter_.setPen(ToQColor(textColour_));
+    const QFontMetrics metrics(font_, painter_.device());
+    painter_.translate(x, y);
+    painter_.rotate(-90);
+    painter_.drawText(QPoint(0, metrics.ascent()), ToQString(text));
+    painter_.restore();
+}
+
+Size DeviceContext::GetTextExtent(std::string_view text) const
+{
+    const QFontMetrics metrics(font_, painter_.device());
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+void DeviceContext::DrawPicture(const Rect& r, const QImage& picture)
+{
+    painter_.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), picture);
+}
+
+void DeviceContext::DrawPicture(const Rect& r, QSvgRenderer& picture)
+{
+    picture.render(&painter_, QRectF(r.Left, r.Top, r.Width(), r.Height()));
+}
+
+}  // namespace quorvin
