@@ -1,0 +1,154 @@
+#include "table/propertyscale.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "data/elementstore.h"
+
+namespace quorvin {
+
+namespace {
+
+using M = DisplayMode;
+using E = ElementRecord;
+
+// clang-format off
+constexpr std::array<PropertyMode, 16> PropertyModes{{
+    // mode                   field                     title                             unit          scale                full      offset
+    {M::Density,              &E::Density,              "Density",                        "grams/cc",   ColourScale::Blue,     25.0,     0.0},
+    {M::HeatOfVaporization,   &E::HeatOfVaporization,   "Heat of Vaporization",           "J/g",        ColourScale::Red,      6000.0,   0.0},
+    {M::HeatOfFusion,         &E::HeatOfFusion,         "Heat of Fusion",                 "J/g",        ColourScale::Red,      500.0,    0.0},
+    {M::SpecificHeat,         &E::SpecificHeat,         "Specific Heat",                  "J/kg K",     ColourScale::Red,      1000.0,   0.0},
+    {M::ThermalConductivity,  &E::ThermalConductivity,  "Thermal Conductivity",           "W/m/K",      ColourScale::Blue,     450.0,    0.0},
+    {M::ThermalExpansion,     &E::ThermalExpansion,     "Thermal Expansion",              "/K",         ColourScale::Blue,     0.00003,  0.0},
+    // Stored in degrees Celsius; 274 (not 273) moves absolute zero to just below the scale's white end.
+    {M::MeltingPoint,         &E::MeltingPoint,         "Melting Point",                  "\u00b0C",    ColourScale::Red,      4000.0,   274.0},
+    {M::BoilingPoint,         &E::BoilingPoint,         "Boiling Point",                  "\u00b0C",    ColourScale::Red,      5700.0,   274.0},
+    {M::AtomicRadius,         &E::AtomicRadius,         "Atomic Radius",                  "Angstroms",  ColourScale::Blue,     3.0,      0.0},
+    {M::CovalentRadius,       &E::CovalentRadius,       "Covalent Radius",                "Angstroms",  ColourScale::Blue,     2.2,      0.0},
+    {M::MagneticSusceptibility, &E::MagneticSusceptibility, "Magnetic Susceptibility",    "microGauss", ColourScale::Magnetic, 0.0,      0.0},
+    {M::Resistivity,          &E::Resistivity,          "Resistivity",                    "nanoOhm",    ColourScale::Blue,     1500.0,   0.0},
+    {M::ElectronAffinity,     &E::ElectronAffinity,     "Electron Affinity",              "eV",         ColourScale::Blue,     4.0,      0.0},
+    {M::Polarizability,       &E::Polarizability,       "Electric Dipole Polarizability", "E-24 cm3",   ColourScale::Blue,     60.0,     0.0},
+    {M::PhotoelectricWork,    &E::PhotoelectricWork,    "Photoelectric Work",             "eV",         ColourScale::Blue,     6.0,      0.0},
+    {M::Electronegativity,    &E::Electronegativity,    "Electronegativity (Pauling)",    "",           ColourScale::Blue,     6.0,      0.0},
+}};
+// clang-format on
+
+constexpr double ScaleTop = 65535.0;
+
+// The in-band values a mode shows by a colour of their own, left out of its
+// scale and its range.
+bool IsSpecialValue(DisplayMode mode, double v)
+{
+    return (mode == DisplayMode::MagneticSusceptibility && v == Ferromagnetic) ||
+           (mode == DisplayMode::ElectronAffinity && v == NotStableAffinity);
+}
+
+}  // namespace
+
+std::optional<PropertyMode> PropertyModeFor(DisplayMode mode)
+{
+    for (const PropertyMode& property : PropertyModes) {
+        if (property.Mode == mode)
+            return property;
+    }
+    return std::nullopt;
+}
+
+Rgb ScaleColour(ScaleHue hue, double s)
+{
+    if (!(s > 0.0))  // also a NaN
+        s = 0.0;
+    if (s > ScaleTop)
+        s = ScaleTop;
+    const int c = static_cast<int>((ScaleTop - s) / 256.0);
+    switch (hue) {
+    case ScaleHue::Red: return MakeRgb(255, c, c);
+    case ScaleHue::Green: return MakeRgb(c, 255, c);
+    case ScaleHue::Blue: return MakeRgb(c, c, 255);
+    }
+    return White;
+}
+
+Rgb PropertyColour(const PropertyMode& property, double v)
+{
+    if (v == NoData)
+        return NoDataColour;
+    if (property.Mode == DisplayMode::MagneticSusceptibility && v == Ferromagnetic)
+        return FerromagneticColour;
+    if (property.Mode == DisplayMode::ElectronAffinity && v == NotStableAffinity)
+        return NotStableColour;
+    if (property.Scale == ColourScale::Magnetic) {
+        if (v < 0.0)
+            return ScaleColour(ScaleHue::Blue, -v * ScaleTop / 130.0);
+        // The logarithm of 0 is minus infinity, which the scale clamps to white.
+        return ScaleColour(ScaleHue::Green, std::log(v) * ScaleTop / 13.0);
+    }
+    const ScaleHue hue = property.Scale == ColourScale::Red ? ScaleHue::Red : ScaleHue::Blue;
+    return ScaleColour(hue, (v + property.Offset) * ScaleTop / property.FullScale);
+}
+
+ValueRange PropertyRange(const PropertyMode& property)
+{
+    ValueRange range;
+    for (int z = 1; z <= LastElement; ++z) {
+        const double v = Element(z).*property.Field;
+        if (v == NoData || IsSpecialValue(property.Mode, v))
+            continue;
+        if (v < range.Smallest)
+            range.Smallest = v;
+        if (v > range.Largest)
+            range.Largest = v;
+    }
+    return range;
+}
+
+namespace {
+
+std::string Format(const char* format, double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, v);
+    return text;
+}
+
+}  // namespace
+
+RangeTexts FormatRange(const ValueRange& range)
+{
+    const double lo = range.Smallest;
+    const double hi = range.Largest;
+    if (lo > -0.1 && hi < 0.1)
+        return {Format("%1.2E", lo), Format("%1.2E", hi)};
+    if (lo > -1.0 && hi < 1.0)
+        return {Format("%1.2f", lo), Format("%1.2f", hi)};
+    if (lo > -10.0 && hi < 10.0)
+        return {Format("%1.1f", lo), Format("%1.1f", hi)};
+    // Adding 0.0 turns a rounded -0 into 0, so no "-0" is shown.
+    return {Format("%1.0f", std::floor(lo) + 0.0), Format("%1.0f", std::ceil(hi) + 0.0)};
+}
+
+Rgb ColourBarColour(ColourScale scale, int x)
+{
+    // The bar's colour is stepped once before each column is drawn, starting
+    // at column 200; channels wrap modulo 256 as the stepping does.
+    const int steps = std::max(x - (ColourBarFirstX - 1), 0);
+    const auto wrap = [](int v) { return static_cast<std::uint8_t>(((v % 256) + 256) % 256); };
+    switch (scale) {
+    case ColourScale::Red: return {255, wrap(255 - 2 * steps), wrap(255 - 2 * steps)};
+    case ColourScale::Blue: return {wrap(255 - 2 * steps), wrap(255 - 2 * steps), 255};
+    case ColourScale::Magnetic: {
+        // From blue (0, 0, 255) toward white up to the zero mark at x = 260,
+        // then on toward green.
+        const int up = std::min(steps, 260 - ColourBarFirstX);
+        const int down = steps - up;
+        return {wrap(4 * up - 4 * down), wrap(4 * up), wrap(255 - 4 * down)};
+    }
+    }
+    return White;
+}
+
+}  // namespace quorvin

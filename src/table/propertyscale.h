@@ -1,0 +1,76 @@
+#pragma once
+
+// The property modes of the View menu (1 to 14, 16 and 17): which field of
+// the element record each one shows, the texts of its legend and the colour
+// scale its cells are painted on. Also the legend's range of values, its
+// number format and the columns of its colour bar.
+//
+// Values are the record's own units (melting and boiling points in degrees
+// Celsius); NoData (-999.0) marks a missing value and is never put on a scale.
+
+#include <optional>
+#include <string>
+
+#include "data/elementrecord.h"
+#include "paint/geometry.h"
+#include "table/displaymode.h"
+
+namespace quorvin {
+
+// White to full red (255, 0, 0), white to full blue (0, 0, 255), or, for
+// magnetic susceptibility only, its own two-sided scale: diamagnetic values
+// on the blue scale, paramagnetic ones on a green scale by their logarithm.
+enum class ColourScale { Red, Blue, Magnetic };
+enum class ScaleHue { Red, Green, Blue };
+
+struct PropertyMode {
+    quorvin::DisplayMode Mode;
+    double ElementRecord::*Field;
+    const char* Title;
+    const char* Unit;
+    ColourScale Scale;
+    double FullScale;  // the value on the scale that reaches the full colour
+    double Offset;     // added to the field before it is put on the scale
+};
+
+// The property shown in `mode`, or nothing for modes 0, 15, 18, 19 and 20.
+std::optional<PropertyMode> PropertyModeFor(DisplayMode mode);
+
+inline constexpr Rgb NoDataColour{156, 156, 156};
+inline constexpr Rgb FerromagneticColour{255, 0, 0};
+inline constexpr Rgb NotStableColour{39, 156, 138};
+
+// A cell's colour in a property mode for the element's value v of the mode's
+// field: the special colours, else the mode's scale.
+Rgb PropertyColour(const PropertyMode& property, double v);
+
+// The colour at position s of a scale, s from 0 (white) to 65535 (full
+// colour); s outside that range is clamped, and a NaN counts as 0.
+Rgb ScaleColour(ScaleHue hue, double s);
+
+// The smallest and largest value of the mode's field over elements 1 to 118,
+// leaving out NoData, and Ferromagnetic in mode 11 and NotStableAffinity in
+// mode 13. With no value at all the range keeps its starting values
+// 9999999 and -999999.
+struct ValueRange {
+    double Smallest = 9999999.0;
+    double Largest = -999999.0;
+};
+ValueRange PropertyRange(const PropertyMode& property);
+
+// The texts of the legend's smallest and largest value: scientific with two
+// decimals when both lie within +-0.1, two decimals within +-1, one within
+// +-10, else whole numbers (the smallest rounded down, the largest up).
+struct RangeTexts {
+    std::string Smallest;
+    std::string Largest;
+};
+RangeTexts FormatRange(const ValueRange& range);
+
+// The legend's colour bar: columns x = 200 to 320, each a one-pixel vertical
+// line of its own colour.
+inline constexpr int ColourBarFirstX = 200;
+inline constexpr int ColourBarLastX = 320;
+Rgb ColourBarColour(ColourScale scale, int x);
+
+}  // namespace quorvin
