@@ -1,0 +1,52 @@
+#include "app/aboutdialog.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+namespace quorvin {
+
+namespace {
+
+// The dialog's coordinates are in dialog units of its 8-point font: 6 x 13
+// pixels per 4 x 8 units.
+QRect DialogUnits(int x, int y, int w, int h)
+{
+    return QRect(x * 6 / 4, y * 13 / 8, w * 6 / 4, h * 13 / 8);
+}
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("About The Quorvin"));
+    setFixedSize(DialogUnits(0, 0, 233, 76).size());
+
+    auto* icon = new QLabel(this);
+    icon->setGeometry(DialogUnits(11, 17, 20, 20));
+    icon->setPixmap(windowIcon().pixmap(icon->size()));
+    auto* title = new QLabel(QStringLiteral("The Quorvin   V1.1"), this);
+    title->setTextFormat(Qt::PlainText);
+    title->setGeometry(DialogUnits(40, 10, 119, 8));
+    auto* notice = new QLabel(tr("© 2026 The Quorvin developers"), this);
+    notice->setTextFormat(Qt::PlainText);
+    notice->setGeometry(DialogUnits(40, 25, 119, 8));
+
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setGeometry(DialogUnits(176, 7, 50, 14));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* link = new QPushButton(QString::fromLatin1(ProjectWebAddress), this);
+    link->setObjectName("LinkButton");
+    link->setGeometry(DialogUnits(28, 50, 175, 14));
+    connect(link, &QPushButton::clicked, this, &CAboutDlg::OnLinkButton);
+}
+
+void CAboutDlg::OnLinkButton()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProjectWebAddress)));
+}
+
+}  // namespace quorvin

@@ -1,0 +1,258 @@
+#include "app/commandline.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "table/displaymode.h"
+
+namespace quorvin {
+
+namespace {
+
+// Values longer than this are never meaningful numbers or names; they are
+// refused rather than echoed back in full. (A formula may be of any length.)
+constexpr std::size_t MaxShownValue = 40;
+
+std::string Shown(const std::string& value)
+{
+    if (value.size() <= MaxShownValue)
+        return "'" + value + "'";
+    return "'" + value.substr(0, MaxShownValue) + "...'";
+}
+
+std::optional<int> ParseInt(const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseNumber(const std::string& text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+struct Parser {
+    const std::vector<std::string>& args;
+    std::size_t next = 0;
+    CommandLine line;
+    std::set<std::string> seen;
+    std::optional<CommandLineError> error;
+
+    bool Fail(std::string message)
+    {
+        if (!error)
+            error = CommandLineError{std::move(message)};
+        return false;
+    }
+
+    bool SetAction(CommandAction action, const std::string& option)
+    {
+        if (line.Action != CommandAction::Run && line.Action != action)
+            return Fail(option + " cannot be combined with another action");
+        line.Action = action;
+        return true;
+    }
+
+    bool Option(const std::string& name, const std::optional<std::string>& inlineValue, bool takesValue,
+                std::string& value)
+    {
+        if (!seen.insert(name).second)
+            return Fail(name + " given twice");
+        if (!takesValue) {
+            if (inlineValue)
+                return Fail(name + " takes no value");
+            return true;
+        }
+        if (inlineValue) {
+            value = *inlineValue;
+        } else {
+            if (next >= args.size())
+                return Fail(name + " needs a value");
+            value = args[next++];
+        }
+        return true;
+    }
+
+    bool Handle(const std::string& name, const std::optional<std::string>& inlineValue);
+    bool CheckCombination();
+};
+
+bool Parser::Handle(const std::string& name, const std::optional<std::string>& inlineValue)
+{
+    static const std::set<std::string> flags = {"--help", "--version", "--graph"};
+    static const std::set<std::string> valued = {"--screenshot", "--size",    "--mode", "--temperature", "--element",
+                                                 "--page",       "--half",    "--formula", "--json"};
+    const bool isFlag = flags.count(name) != 0;
+    if (!isFlag && valued.count(name) == 0)
+        return Fail("unknown option " + Shown(name));
+    std::string value;
+    if (!Option(name, inlineValue, !isFlag, value))
+        return false;
+
+    if (name == "--help")
+        return SetAction(CommandAction::Help, name);
+    if (name == "--version")
+        return SetAction(CommandAction::Version, name);
+    if (name == "--graph") {
+        line.Graph = true;
+        return true;
+    }
+    if (name == "--screenshot") {
+        if (value.empty())
+            return Fail("--screenshot needs a file name");
+        line.ScreenshotFile = value;
+        return SetAction(CommandAction::Screenshot, name);
+    }
+    if (name == "--formula") {
+        line.Formula = value;
+        return SetAction(CommandAction::Formula, name);
+    }
+    if (name == "--json") {
+        if (value.empty() || value.size() > MaxShownValue)
+            return Fail("--json needs an atomic number, a symbol or 'all', not " + Shown(value));
+        line.JsonSelection = value;
+        return SetAction(CommandAction::Json, name);
+    }
+    if (name == "--size") {
+        const std::size_t x = value.find('x');
+        const std::optional<int> w = x == std::string::npos ? std::nullopt : ParseInt(value.substr(0, x));
+        const std::optional<int> h = x == std::string::npos ? std::nullopt : ParseInt(value.substr(x + 1));
+        if (!w || !h || *w < 1 || *h < 1 || *w > MaxScreenshotSide || *h > MaxScreenshotSide)
+            return Fail("--size needs WIDTHxHEIGHT, each 1 to " + std::to_string(MaxScreenshotSide) + ", not " +
+                        Shown(value));
+        line.Width = *w;
+        line.Height = *h;
+        return true;
+    }
+    if (name == "--mode") {
+        const std::optional<int> mode = ParseInt(value);
+        if (!mode || !IsDisplayMode(*mode))
+            return Fail("--mode needs a display mode from 0 to 20, not " + Shown(value));
+        line.Mode = *mode;
+        return true;
+    }
+    if (name == "--temperature") {
+        const std::optional<double> t = ParseNumber(value);
+        if (!t || *t < 0 || *t > 6000)
+            return Fail("--temperature needs a temperature from 0 to 6000 K, not " + Shown(value));
+        line.Temperature = *t;
+        return true;
+    }
+    if (name == "--element") {
+        const std::optional<int> z = ParseInt(value);
+        if (!z || *z < 0 || *z > 118)
+            return Fail("--element needs an atomic number from 0 to 118, not " + Shown(value));
+        line.Element = *z;
+        return true;
+    }
+    if (name == "--page") {
+        static const std::map<std::string, ElementPage> pages = {{"physical", ElementPage::Physical},
+                                                                 {"xray", ElementPage::XRay},
+                                                                 {"isotope", ElementPage::Isotope},
+                                                                 {"shells", ElementPage::Shells},
+                                                                 {"misc", ElementPage::Misc}};
+        const auto it = pages.find(value);
+        if (it == pages.end())
+            return Fail("--page needs physical, xray, isotope, shells or misc, not " + Shown(value));
+        line.Page = it->second;
+        return true;
+    }
+    // --half
+    if (value != "first" && value != "second")
+        return Fail("--half needs first or second, not " + Shown(value));
+    line.Half = value == "first" ? PageHalf::First : PageHalf::Second;
+    return true;
+}
+
+bool Parser::CheckCombination()
+{
+    const bool screenshot = line.Action == CommandAction::Screenshot;
+    const bool run = line.Action == CommandAction::Run;
+    if (seen.count("--size") && !screenshot)
+        return Fail("--size needs --screenshot");
+    for (const char* option : {"--mode", "--graph", "--temperature", "--element"})
+        if (seen.count(option) && !screenshot && !run)
+            return Fail(std::string(option) + " cannot be combined with this action");
+    if ((line.Page || line.Half) && !line.Element)
+        return Fail(line.Page ? "--page needs --element" : "--half needs --element");
+    if (line.Half && line.Page != ElementPage::XRay && line.Page != ElementPage::Isotope)
+        return Fail("--half needs --page xray or --page isotope");
+    if (line.Element && line.Graph)
+        return Fail("--element cannot be combined with --graph");
+    if (line.Mode && !line.Element) {
+        const auto mode = static_cast<DisplayMode>(*line.Mode);
+        const bool graphOnly = mode == DisplayMode::NumberOfIsotopes || mode == DisplayMode::AtomicMass;
+        const bool tableOnly =
+            mode == DisplayMode::Normal || mode == DisplayMode::State || mode == DisplayMode::CrystalStructure;
+        if (line.Graph && tableOnly)
+            return Fail("--mode " + std::to_string(*line.Mode) + " is not a graph mode");
+        if (!line.Graph && graphOnly)
+            return Fail("--mode " + std::to_string(*line.Mode) + " needs --graph");
+    }
+    return true;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args)
+{
+    Parser parser{args, 0, {}, {}, std::nullopt};
+    while (parser.next < args.size() && !parser.error) {
+        const std::string& arg = args[parser.next++];
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+            parser.Fail("unexpected argument " + Shown(arg));
+            break;
+        }
+        const std::size_t eq = arg.find('=');
+        if (eq == std::string::npos)
+            parser.Handle(arg, std::nullopt);
+        else
+            parser.Handle(arg.substr(0, eq), arg.substr(eq + 1));
+    }
+    if (!parser.error)
+        parser.CheckCombination();
+    if (parser.error)
+        return *parser.error;
+    return parser.line;
+}
+
+std::string CommandLineUsage()
+{
+    return "Usage: quorvin [options]\n"
+           "An interactive periodic table of the elements.\n"
+           "\n"
+           "  --screenshot FILE      render the main view (or, with --element, an element\n"
+           "                         window) into a PNG file and exit\n"
+           "  --size WxH             main window client size for --screenshot (default 635x499)\n"
+           "  --mode N               display mode: 0 Normal, 1 Density, 2 Heat of Vaporization,\n"
+           "                         3 Heat of Fusion, 4 Specific Heat, 5 Thermal Conductivity,\n"
+           "                         6 Linear Expansion Coeff, 7 Melting Point, 8 Boiling Point,\n"
+           "                         9 Atomic Radius, 10 Covalent Radius, 11 Magnetic\n"
+           "                         Susceptibility, 12 Resistivity, 13 Electron Affinity,\n"
+           "                         14 Electric Dipole Polarizability, 15 State,\n"
+           "                         16 Photoelectric Work, 17 Electronegativity,\n"
+           "                         18 Crystal Structure, 19 Number of Isotopes (graph),\n"
+           "                         20 Atomic Mass (graph)\n"
+           "  --graph                show the property graph instead of the table\n"
+           "  --temperature K        temperature of the State mode, 0 to 6000 kelvin\n"
+           "  --element Z            an element window for atomic number Z (0 to 118)\n"
+           "  --page P               its page: physical, xray, isotope, shells or misc\n"
+           "  --half H               first or second half of the xray and isotope pages\n"
+           "  --formula TEXT         print the molecular weight of a chemical formula\n"
+           "  --json Z|SYMBOL|all    print element records as JSON\n"
+           "  --help                 print this help and exit\n"
+           "  --version              print the version and exit\n";
+}
+
+}  // namespace quorvin

@@ -1,0 +1,56 @@
+#pragma once
+
+// The command line of quorvin, parsed without Qt so that it is tested on its
+// own and so that a bad option is refused before any window system starts.
+//
+//   quorvin [--mode N] [--graph] [--temperature K] [--element Z [--page P] [--half H]]
+//   quorvin --screenshot FILE [--size WxH] [--mode N] [--graph] [--temperature K]
+//           [--element Z --page P [--half H]]
+//   quorvin --formula TEXT
+//   quorvin --json Z|SYMBOL|all
+//   quorvin --help | --version
+//
+// Options take their value as the next argument or after '='.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quorvin {
+
+enum class CommandAction { Run, Help, Version, Screenshot, Formula, Json };
+
+enum class ElementPage { Physical = 0, XRay = 1, Isotope = 2, Shells = 3, Misc = 4 };
+enum class PageHalf { First = 0, Second = 1 };
+
+struct CommandLine {
+    CommandAction Action = CommandAction::Run;
+    std::string ScreenshotFile;
+    int Width = 635;   // main window client size (below the menu bar)
+    int Height = 499;
+    std::optional<int> Mode;  // DisplayMode value
+    bool Graph = false;
+    std::optional<double> Temperature;  // kelvin
+    std::optional<int> Element;         // atomic number 0..118
+    std::optional<ElementPage> Page;
+    std::optional<PageHalf> Half;
+    std::string Formula;
+    std::string JsonSelection;  // "all", an atomic number or a symbol
+};
+
+struct CommandLineError {
+    std::string Message;  // one line, without the program name
+};
+
+using CommandLineResult = std::variant<CommandLine, CommandLineError>;
+
+// Parses the arguments after the program name.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+// The text --help prints.
+std::string CommandLineUsage();
+
+inline constexpr int MaxScreenshotSide = 16384;
+
+}  // namespace quorvin

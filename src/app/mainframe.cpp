@@ -1,0 +1,243 @@
+#include "app/mainframe.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include "app/aboutdialog.h"
+#include "app/helpwindow.h"
+#include "app/menucommands.h"
+#include "app/tavrelview.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr const char* ApplicationTitle = "The Quorvin";
+
+// Dialog units of the calculator bar's template, in pixels: its font's base
+// units are 6 x 13 pixels per 4 x 8 units.
+QRect DialogUnits(int x, int y, int w, int h)
+{
+    return QRect(x * 6 / 4, y * 13 / 8, w * 6 / 4, h * 13 / 8);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+{
+    // The caption joins the document title and the frame title.
+    setWindowTitle(QStringLiteral("%1 - %1").arg(QLatin1String(ApplicationTitle)));
+    CreateCalculatorBar();
+    CreateStatusBar();
+    CreateMenus();
+
+    view_ = new CTavrelView(state_, layout_, fonts_, this);
+    setCentralWidget(view_);
+
+    resize(DesignClientWidth, menuBar()->sizeHint().height() + DesignClientHeight);
+    ComputeLayout();
+}
+
+void CMainFrame::CreateCalculatorBar()
+{
+    calculatorBar_ = new QToolBar(tr("Molecular Weight Calculator"), this);
+    calculatorBar_->setObjectName("MolecularWeightBar");
+    calculatorBar_->setMovable(false);
+    calculatorBar_->setFloatable(false);
+    calculatorBar_->toggleViewAction()->setVisible(false);
+    calculatorBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    calculatorBar_->setFixedHeight(CalculatorBarHeight);
+    calculatorBar_->setContentsMargins(0, 0, 0, 0);
+    calculatorBar_->layout()->setContentsMargins(0, 0, 0, 0);
+    calculatorBar_->layout()->setSpacing(0);
+
+    auto* bar = new QWidget(calculatorBar_);
+    bar->setFixedSize(DialogUnits(0, 0, 411, 16).size());
+    auto* label = new QLabel(tr("Molecular Weight Calculator"), bar);
+    label->setGeometry(DialogUnits(6, 4, 90, 8));
+    label->setTextFormat(Qt::PlainText);
+    formula_ = new QLineEdit(bar);
+    formula_->setObjectName("FormulaField");
+    formula_->setGeometry(DialogUnits(101, 1, 132, 14));
+    formula_->setWhatsThis(tr("Type a chemical formula, such as CuSO4.5H2O, to see its molar mass."));
+    result_ = new QLineEdit(bar);
+    result_->setObjectName("ResultField");
+    result_->setGeometry(DialogUnits(244, 1, 136, 14));
+    result_->setReadOnly(true);
+    result_->setFrame(false);
+    result_->setWhatsThis(tr("The molar mass of the formula, or \"Formula Error\" with the reason in the status bar."));
+    calculatorBar_->addWidget(bar);
+    addToolBar(Qt::TopToolBarArea, calculatorBar_);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setFixedHeight(StatusBarHeight);
+    bar->setSizeGripEnabled(false);
+    // The idle prompt sits in the message pane; passing messages cover it.
+    auto* prompt = new QLabel(tr("For Help, press F1"), bar);
+    bar->addWidget(prompt, 1);
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    QAction* exit = file->addAction(tr("E&xit"), this, &QWidget::close);
+    exit->setData(57665);
+
+    viewMenu_ = bar->addMenu(tr("&View"));
+    for (const ViewCommand& command : ViewCommands) {
+        auto* action = new QAction(QString::fromLatin1(command.Text), this);
+        action->setData(command.Id);
+        action->setCheckable(true);
+        const int id = command.Id;
+        connect(action, &QAction::triggered, this, [this, id] { OnViewCommand(id); });
+        viewActions_[id] = action;
+        viewMenu_->addAction(action);
+    }
+
+    QMenu* window = bar->addMenu(tr("&Window"));
+    QAction* table = window->addAction(tr("&Periodic Table"), this, &CMainFrame::SetViewMenuForTable);
+    table->setData(ShowTableCommand);
+    table->setCheckable(true);
+    windowActions_[ShowTableCommand] = table;
+    QAction* graph = window->addAction(tr("&Graph"), this, &CMainFrame::SetViewMenuForGraph);
+    graph->setData(ShowGraphCommand);
+    graph->setCheckable(true);
+    windowActions_[ShowGraphCommand] = graph;
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    QAction* topics = help->addAction(tr("&Help Topics"), this, &CMainFrame::OnHelp);
+    topics->setData(57667);
+    help->addSeparator();
+    QAction* about = help->addAction(tr("&About Quorvin"), this, &CMainFrame::OnAppAbout);
+    about->setData(57664);
+
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpKey, &QAction::triggered, this, &CMainFrame::OnHelp);
+    addAction(helpKey);
+    auto* contextHelp = new QAction(this);
+    contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    addAction(contextHelp);
+
+    // Start with the table's set of View entries; no entry is checked yet.
+    CheckWindowItem(bar, ShowTableCommand);
+    viewMenu_->removeAction(viewActions_[32802]);
+    viewMenu_->removeAction(viewActions_[32803]);
+}
+
+QAction* CMainFrame::ViewAction(int id) const
+{
+    const auto it = viewActions_.find(id);
+    return it == viewActions_.end() ? nullptr : it->second;
+}
+
+QAction* CMainFrame::WindowAction(int id) const
+{
+    const auto it = windowActions_.find(id);
+    return it == windowActions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::OnViewCommand(int id)
+{
+    CheckDisplayModeItem(menuBar(), id);
+    for (const ViewCommand& command : ViewCommands)
+        if (command.Id == id)
+            state_.DisplayMode = command.DisplayMode;
+    view_->update();
+}
+
+void CMainFrame::SetViewMenuForGraph()
+{
+    QMenuBar* bar = menuBar();
+    CheckWindowItem(bar, ShowGraphCommand);
+    QMenu* view = FindPopup(bar, tr("&View"));
+    if (!view)
+        return;
+    const QList<QAction*> items = view->actions();
+    const int normal = FindMenuItem(view, tr("&Normal"));
+    if (normal >= 0)
+        view->insertAction(items.value(normal + 1, nullptr), viewActions_[32802]);
+    if (FindMenuItem(view, tr("&State")) >= 0)
+        view->removeAction(viewActions_[32788]);
+    const int crystal = FindMenuItem(view, tr("Crystal Structure"));
+    if (crystal >= 0) {
+        view->insertAction(view->actions().value(crystal + 1, nullptr), viewActions_[32803]);
+        view->removeAction(viewActions_[32791]);
+    }
+    if (normal >= 0)
+        view->removeAction(viewActions_[32772]);
+
+    state_.DisplayMode = DisplayMode::AtomicMass;
+    CheckDisplayModeItem(bar, 32802);
+    state_.GraphShown = true;
+    view_->update();
+}
+
+void CMainFrame::SetViewMenuForTable()
+{
+    QMenuBar* bar = menuBar();
+    CheckWindowItem(bar, ShowTableCommand);
+    QMenu* view = FindPopup(bar, tr("&View"));
+    if (!view)
+        return;
+    const int density = FindMenuItem(view, tr("&Density"));
+    if (density >= 0 && FindMenuItem(view, tr("&Normal")) < 0)
+        view->insertAction(view->actions().value(std::max(density - 1, 0)), viewActions_[32772]);
+    const int polarizability = FindMenuItem(view, tr("Electric Dipole Polarizability"));
+    if (polarizability >= 0 && FindMenuItem(view, tr("&State")) < 0)
+        view->insertAction(view->actions().value(polarizability + 1, nullptr), viewActions_[32788]);
+    const int electronegativity = FindMenuItem(view, tr("Electronegativity"));
+    if (electronegativity >= 0 && FindMenuItem(view, tr("Crystal Structure")) < 0)
+        view->insertAction(view->actions().value(electronegativity + 1, nullptr), viewActions_[32791]);
+    view->removeAction(viewActions_[32802]);
+    view->removeAction(viewActions_[32803]);
+
+    state_.DisplayMode = DisplayMode::Normal;
+    CheckDisplayModeItem(bar, 32772);
+    state_.GraphShown = false;
+    view_->update();
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::OnHelp()
+{
+    HelpWindow::Show(this);
+}
+
+QSize CMainFrame::FrameClientSize() const
+{
+    const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
+    return QSize(width(), height() - menuHeight);
+}
+
+void CMainFrame::ComputeLayout()
+{
+    const QSize client = FrameClientSize();
+    layout_ = ComputeTableLayout(client.width(), client.height());
+    fonts_.RecreateSharedFonts(client.height());
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    ComputeLayout();
+    QMainWindow::resizeEvent(event);
+}
+
+}  // namespace quorvin

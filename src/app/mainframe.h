@@ -1,0 +1,71 @@
+#pragma once
+
+// The main window: menu bar, the calculator bar, the view and the status
+// bar. It holds what the view paints from (the display state, the table
+// layout and the shared fonts), recomputed on every resize, and carries out
+// the menu commands.
+
+#include <map>
+
+#include <QMainWindow>
+
+#include "table/displaymode.h"
+#include "table/fontcache.h"
+#include "table/tablelayout.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QToolBar;
+
+namespace quorvin {
+
+class CTavrelView;
+
+inline constexpr int CalculatorBarHeight = 26;
+inline constexpr int StatusBarHeight = 20;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+
+    const ViewState& State() const { return state_; }
+    CTavrelView* View() const { return view_; }
+    QLineEdit* FormulaField() const { return formula_; }
+    QLineEdit* ResultField() const { return result_; }
+    QAction* ViewAction(int id) const;
+    QAction* WindowAction(int id) const;
+
+    // The client size below the menu bar, the size the layout is computed for.
+    QSize FrameClientSize() const;
+
+public slots:
+    void OnViewCommand(int id);
+    void SetViewMenuForGraph();
+    void SetViewMenuForTable();
+    void OnAppAbout();
+    void OnHelp();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateCalculatorBar();
+    void CreateStatusBar();
+    void ComputeLayout();
+
+    ViewState state_;
+    TableLayout layout_;
+    FontCache fonts_;
+    CTavrelView* view_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QToolBar* calculatorBar_ = nullptr;
+    QLineEdit* formula_ = nullptr;
+    QLineEdit* result_ = nullptr;
+    std::map<int, QAction*> viewActions_;
+    std::map<int, QAction*> windowActions_;
+};
+
+}  // namespace quorvin
