@@ -1,0 +1,101 @@
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/commandline.h"
+
+using namespace quorvin;
+
+namespace {
+
+CommandLineResult Parse(std::vector<std::string> args)
+{
+    return ParseCommandLine(args);
+}
+
+TEST(CommandLineTest, NoArgumentsRunsTheApplication)
+{
+    const auto result = Parse({});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(result));
+    EXPECT_EQ(std::get<CommandLine>(result).Action, CommandAction::Run);
+}
+
+TEST(CommandLineTest, ScreenshotWithEveryOption)
+{
+    const auto result = Parse({"--screenshot", "out.png", "--size=800x600", "--mode", "15", "--temperature", "1234.5"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(result)) << std::get<CommandLineError>(result).Message;
+    const CommandLine& line = std::get<CommandLine>(result);
+    EXPECT_EQ(line.Action, CommandAction::Screenshot);
+    EXPECT_EQ(line.ScreenshotFile, "out.png");
+    EXPECT_EQ(line.Width, 800);
+    EXPECT_EQ(line.Height, 600);
+    EXPECT_EQ(line.Mode, 15);
+    EXPECT_EQ(line.Temperature, 1234.5);
+}
+
+TEST(CommandLineTest, ElementWindowOptions)
+{
+    const auto result =
+        Parse({"--screenshot", "fe.png", "--element", "26", "--page", "xray", "--half", "second", "--mode", "20"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(result)) << std::get<CommandLineError>(result).Message;
+    const CommandLine& line = std::get<CommandLine>(result);
+    EXPECT_EQ(line.Element, 26);
+    EXPECT_EQ(line.Page, ElementPage::XRay);
+    EXPECT_EQ(line.Half, PageHalf::Second);
+}
+
+TEST(CommandLineTest, FormulaTakesAnyTextAsItsValue)
+{
+    for (const std::string& text : std::vector<std::string>{"", "--mode", "H2O", std::string(100000, 'C')}) {
+        const auto result = Parse({"--formula", text});
+        ASSERT_TRUE(std::holds_alternative<CommandLine>(result));
+        EXPECT_EQ(std::get<CommandLine>(result).Formula, text);
+    }
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class BadCommandLineTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLineTest, IsRefusedWithOneLine)
+{
+    const auto result = ParseCommandLine(GetParam().args);
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(result));
+    const std::string& message = std::get<CommandLineError>(result).Message;
+    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+    EXPECT_LT(message.size(), 200u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLineTest,
+    testing::Values(BadCase{"UnknownOption", {"--frobnicate"}}, BadCase{"StrayArgument", {"file.txt"}},
+                    BadCase{"MissingValue", {"--screenshot"}}, BadCase{"EmptyFileName", {"--screenshot", ""}},
+                    BadCase{"MalformedSize", {"--screenshot", "a.png", "--size", "635by499"}},
+                    BadCase{"ZeroSize", {"--screenshot", "a.png", "--size", "0x499"}},
+                    BadCase{"HugeSize", {"--screenshot", "a.png", "--size", "99999999999x2"}},
+                    BadCase{"SizeWithoutScreenshot", {"--size", "100x100"}},
+                    BadCase{"ModeOutOfRange", {"--screenshot", "a.png", "--mode", "21"}},
+                    BadCase{"NegativeMode", {"--screenshot", "a.png", "--mode", "-1"}},
+                    BadCase{"ModeWithText", {"--screenshot", "a.png", "--mode", "7x"}},
+                    BadCase{"GraphModeWithoutGraph", {"--screenshot", "a.png", "--mode", "20"}},
+                    BadCase{"TableModeOnGraph", {"--screenshot", "a.png", "--graph", "--mode", "15"}},
+                    BadCase{"TemperatureTooHigh", {"--screenshot", "a.png", "--temperature", "6000.5"}},
+                    BadCase{"TemperatureNotANumber", {"--screenshot", "a.png", "--temperature", "nan"}},
+                    BadCase{"ElementOutOfRange", {"--screenshot", "a.png", "--element", "119"}},
+                    BadCase{"UnknownPage", {"--screenshot", "a.png", "--element", "1", "--page", "facts"}},
+                    BadCase{"PageWithoutElement", {"--screenshot", "a.png", "--page", "xray"}},
+                    BadCase{"HalfOnPhysicalPage", {"--screenshot", "a.png", "--element", "1", "--half", "first"}},
+                    BadCase{"OptionTwice", {"--mode", "1", "--mode", "2"}},
+                    BadCase{"TwoActions", {"--formula", "H2O", "--json", "all"}},
+                    BadCase{"FlagWithValue", {"--graph=yes"}},
+                    BadCase{"AbsurdlyLongValue", {"--json", std::string(100000, 'x')}},
+                    BadCase{"AbsurdlyLongOption", {"--" + std::string(100000, 'x')}}),
+    [](const testing::TestParamInfo<BadCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
