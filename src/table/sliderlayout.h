@@ -1,0 +1,31 @@
+#pragma once
+
+// The temperature slider of State mode: its settings, where it sits and when
+// it is shown. Positions are kelvin, one step per kelvin.
+
+#include "paint/geometry.h"
+#include "table/displaymode.h"
+
+namespace quorvin {
+
+inline constexpr int SliderMinimum = 0;
+inline constexpr int SliderMaximum = 6000;
+inline constexpr int SliderTickInterval = 500;
+inline constexpr int SliderSingleStep = 50;  // arrow keys
+inline constexpr int SliderPageStep = 500;   // Page Up, Page Down, clicks beside the thumb
+
+// Where the slider is created before the view has been sized.
+inline constexpr Rect SliderActivationRect{130, 80, 400, 100};
+
+// Where the slider sits for a view client width: further right and lower on
+// wide windows, where the legend has grown.
+Rect SliderRect(int clientWidth);
+
+// The slider shows only with the table in State mode.
+bool SliderShown(const ViewState& view);
+
+// The thumb position for a temperature: rounded to whole kelvin and held to
+// the slider's range.
+int SliderPositionFor(double kelvin);
+
+}  // namespace quorvin

@@ -1,0 +1,62 @@
+#include "table/tablelegend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace quorvin {
+
+Point LegendPoint(const TableLayout& layout, LegendPlace place)
+{
+    const int lines[] = {layout.LegendY1, layout.LegendY2, layout.LegendY3, layout.LegendY4};
+    return {place.Column == 0 ? layout.LegendX1 : layout.LegendX2, lines[std::clamp(place.Line, 0, 3)]};
+}
+
+const std::array<CategoryLegendEntry, 8> CategoryLegend{{
+    {"Alkali metals", 3, {0, 0}},
+    {"Alkaline earth metals", 4, {0, 1}},
+    {"Transition metals", 21, {0, 2}},
+    {"Other metals", 13, {0, 3}},
+    {"Nonmetals", 5, {1, 0}},
+    {"Noble gases", 2, {1, 1}},
+    {"Lanthanide series", 57, {1, 2}},
+    {"Actinide series", 89, {1, 3}},
+}};
+
+const std::array<CrystalLegendEntry, 8> CrystalLegend{{
+    {CrystalStructure::Hexagonal, {0, 0}},
+    {CrystalStructure::CubicBodyCentered, {0, 1}},
+    {CrystalStructure::Rhombohedral, {0, 2}},
+    {CrystalStructure::Cubic, {0, 3}},
+    {CrystalStructure::CubicFaceCentered, {1, 0}},
+    {CrystalStructure::Monoclinic, {1, 1}},
+    {CrystalStructure::Orthorhombic, {1, 2}},
+    {CrystalStructure::Tetragonal, {1, 3}},
+}};
+
+StateLegendLayout StateLegendFor(const TableLayout& layout)
+{
+    const int s = layout.LegendX1 + layout.LegendX2;
+    const auto at = [s](double fraction) { return static_cast<int>(s * fraction); };
+    return {
+        {at(0.66), layout.LegendY1},
+        {at(0.5), layout.LegendY2},
+        {at(0.66), layout.LegendY2},
+        {at(0.82), layout.LegendY2},
+        {at(0.66), layout.LegendY4},
+    };
+}
+
+std::string TemperatureLine(double kelvin)
+{
+    const double celsius = kelvin - 273.0;
+    const double fahrenheit = celsius * 1.8 + 32.0;
+    // Rounded as the format would round, then + 0.0 so that a value just
+    // below zero reads "0", not "-0".
+    const auto whole = [](double v) { return std::nearbyint(v) + 0.0; };
+    char text[96];
+    std::snprintf(text, sizeof text, "%.0fK   %.0fC   %.0fF", whole(kelvin), whole(celsius), whole(fahrenheit));
+    return text;
+}
+
+}  // namespace quorvin
