@@ -1,0 +1,178 @@
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "paint/devicecontext.h"
+#include "table/fontcache.h"
+
+using namespace quorvin;
+
+namespace {
+
+constexpr Rgb Red{255, 0, 0};
+
+// A white surface to draw on; pixels are read back after the painter ends.
+struct Surface {
+    QImage image{64, 64, QImage::Format_RGB32};
+    QPainter painter;
+    DeviceContext dc;
+
+    Surface() : painter((image.fill(Qt::white), &image)), dc(painter, {64, 64}) {}
+    const QImage& Done()
+    {
+        painter.end();
+        return image;
+    }
+};
+
+bool IsColour(const QImage& image, int x, int y, Rgb colour)
+{
+    return image.pixelColor(x, y) == ToQColor(colour);
+}
+
+// The set of non-white pixels' bounding box.
+QRect InkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                bounds = bounds.united(QRect(x, y, 1, 1));
+    return bounds;
+}
+
+}  // namespace
+
+class DeviceContextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fillCoversExactlyItsPixels()
+    {
+        Surface s;
+        s.dc.FillRect({10, 20, 15, 23}, Red);
+        const QImage& image = s.Done();
+        QCOMPARE(InkBounds(image), QRect(10, 20, 5, 3));
+        QVERIFY(IsColour(image, 14, 22, Red));
+    }
+
+    void frameIsOnePixelOnTheOutermostPixels()
+    {
+        Surface s;
+        s.dc.FrameRect({10, 10, 20, 16}, Red);
+        const QImage& image = s.Done();
+        QCOMPARE(InkBounds(image), QRect(10, 10, 10, 6));
+        QVERIFY(IsColour(image, 10, 10, Red));
+        QVERIFY(IsColour(image, 19, 15, Red));
+        QVERIFY(IsColour(image, 11, 11, White));
+        QVERIFY(IsColour(image, 18, 14, White));
+    }
+
+    void emptyRectanglesDrawNothing()
+    {
+        Surface s;
+        s.dc.FillRect({10, 10, 10, 20}, Red);
+        s.dc.FrameRect({10, 10, 5, 20}, Red);
+        QVERIFY(InkBounds(s.Done()).isNull());
+    }
+
+    void lineLeavesOutItsEndPoint_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QRect>("ink");
+        QTest::newRow("horizontal") << QPoint(5, 5) << QPoint(15, 5) << QRect(5, 5, 10, 1);
+        QTest::newRow("vertical up") << QPoint(7, 30) << QPoint(7, 20) << QRect(7, 21, 1, 10);
+        QTest::newRow("diagonal") << QPoint(40, 30) << QPoint(33, 37) << QRect(34, 30, 7, 7);
+        QTest::newRow("no length") << QPoint(9, 9) << QPoint(9, 9) << QRect();
+    }
+
+    void lineLeavesOutItsEndPoint()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QRect, ink);
+        Surface s;
+        s.dc.SelectPen(BlackPen);
+        s.dc.MoveTo(from.x(), from.y());
+        s.dc.LineTo(to.x(), to.y());
+        QCOMPARE(s.dc.CurrentPosition(), (Point{to.x(), to.y()}));
+        const QImage& image = s.Done();
+        QCOMPARE(InkBounds(image), ink);
+        if (!ink.isNull())
+            QVERIFY(IsColour(image, to.x(), to.y(), White));
+    }
+
+    void ellipseAndRectangleStayInsideTheirRectangle()
+    {
+        Surface s;
+        s.dc.SelectPen(SolidPen(Red));
+        s.dc.SelectBrush(BlackBrush);
+        s.dc.Ellipse({10, 10, 30, 24});
+        s.dc.Rectangle({40, 40, 50, 45});
+        const QImage& image = s.Done();
+        QCOMPARE(InkBounds(image), QRect(10, 10, 40, 35));
+        QVERIFY(IsColour(image, 20, 17, Black));   // the ellipse's inside takes the brush
+        QVERIFY(IsColour(image, 40, 40, Red));     // the rectangle's outline takes the pen
+        QVERIFY(IsColour(image, 49, 44, Red));
+        QVERIFY(IsColour(image, 45, 42, Black));
+    }
+
+    void hollowBrushLeavesTheInside()
+    {
+        Surface s;
+        s.dc.SelectBrush(HollowBrush);
+        s.dc.Rectangle({10, 10, 20, 20});
+        const QImage& image = s.Done();
+        QVERIFY(IsColour(image, 10, 10, Black));
+        QVERIFY(IsColour(image, 15, 15, White));
+    }
+
+    void textLandsAtItsReferencePoint()
+    {
+        // A capital I: its ink starts close to the reference point's x, and
+        // below y with top alignment, above y with bottom alignment.
+        for (TextAlign align : {TextAlign::Top, TextAlign::Bottom}) {
+            Surface s;
+            s.dc.SelectFont(MakeFont("Arial", 16));
+            s.dc.SetTextAlign(align);
+            s.dc.SetTextColor(Red);
+            const int cell = s.dc.GetTextExtent("I").Height;
+            s.dc.TextOut(20, 30, "I");
+            const QRect ink = InkBounds(s.Done());
+            QVERIFY(!ink.isNull());
+            QVERIFY2(ink.left() >= 20 && ink.left() <= 23, qPrintable(QString::number(ink.left())));
+            if (align == TextAlign::Top) {
+                QVERIFY(ink.top() >= 30 && ink.top() <= 30 + cell / 3);
+                QVERIFY(ink.bottom() < 30 + cell);
+            } else {
+                QVERIFY(ink.bottom() < 30 && ink.bottom() >= 30 - cell / 2);
+                QVERIFY(ink.top() >= 30 - cell);
+            }
+        }
+    }
+
+    void textBackgroundIsTransparent()
+    {
+        Surface s;
+        s.dc.FillRect({0, 0, 64, 64}, {0, 128, 0});
+        s.dc.SelectFont(MakeFont("Arial", 16));
+        s.dc.TextOut(5, 5, ".");
+        const QImage& image = s.Done();
+        QVERIFY(IsColour(image, 12, 8, {0, 128, 0}));
+    }
+
+    void verticalTextRunsUpwardFromItsPoint()
+    {
+        Surface s;
+        s.dc.SelectFont(MakeVerticalFont(16));
+        const int width = s.dc.GetTextExtent("Atomic").Width;
+        s.dc.TextOutVertical(10, 60, "Atomic");
+        const QRect ink = InkBounds(s.Done());
+        QVERIFY(ink.left() >= 10 && ink.right() < 10 + 16);
+        QVERIFY(ink.bottom() <= 60 && ink.bottom() >= 55);
+        QVERIFY(ink.height() > width / 2 && ink.height() <= width);
+    }
+};
+
+QTEST_MAIN(DeviceContextTest)
+#include "devicecontext_test.moc"

@@ -1,0 +1,163 @@
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "paint/devicecontext.h"
+#include "table/fontcache.h"
+#include "table/fontrules.h"
+
+using namespace quorvin;
+
+namespace {
+
+QRect InkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                bounds = bounds.united(QRect(x, y, 1, 1));
+    return bounds;
+}
+
+template <typename Draw>
+QImage Render(Draw draw)
+{
+    QImage image(200, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DeviceContext dc(painter, {200, 60});
+    draw(dc);
+    painter.end();
+    return image;
+}
+
+}  // namespace
+
+class FontsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void faceTable_data()
+    {
+        QTest::addColumn<FontNumber>("number");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("0") << FontNumber::Arial0 << false << "Arial";
+        QTest::newRow("1 bold") << FontNumber::TimesNewRoman1 << true << "Times New Roman Bold";
+        QTest::newRow("12") << FontNumber::Arial12 << false << "Arial";
+        QTest::newRow("20 bold") << FontNumber::TimesNewRoman20 << true << "Times New Roman Bold";
+        QTest::newRow("21") << FontNumber::TimesNewRoman21 << false << "Times New Roman";
+        QTest::newRow("22") << FontNumber::Arial22 << false << "Arial";
+        QTest::newRow("23 bold") << FontNumber::Arial23 << true << "Arial Bold";
+    }
+
+    void faceTable()
+    {
+        QFETCH(FontNumber, number);
+        QFETCH(bool, bold);
+        QFETCH(QString, face);
+        QCOMPARE(QString::fromStdString(FaceNameForFont(number, bold)), face);
+    }
+
+    void heightsAreAtNinetySixDpi()
+    {
+        QCOMPARE(PixelHeightForSize(15), 16);
+        QCOMPARE(PixelHeightForSize(14), 14);  // 96 x 14 x 8 / 720 = 14.9
+        QCOMPARE(PixelHeightForSize(30), 32);
+        QCOMPARE(PixelHeightForSize(0), 0);
+        QCOMPARE(PixelHeightForPoints(8), 10);
+        QCOMPARE(PixelHeightForPoints(12), 16);
+        QCOMPARE(PixelHeightForTenths(9 * 10), 12);
+    }
+
+    void sharedFontsFollowTheClientHeight()
+    {
+        const SharedFontSpecs design = SharedFontSpecsFor(499, true);
+        QCOMPARE(design.Symbol, (SharedFontSpec{"Arial Bold", 14 * 8}));
+        QCOMPARE(design.Mass, (SharedFontSpec{"Times New Roman", 9 * 8}));
+        QCOMPARE(design.Number, (SharedFontSpec{"Arial", 10 * 8}));
+        QCOMPARE(design.Heading, (SharedFontSpec{"Arial", 30 * 8}));
+        // The symbol never shrinks below 11; the others may reach 0.
+        QCOMPARE(SharedFontSpecsFor(392, true).Symbol.Tenths, 11 * 8);
+        QCOMPARE(SharedFontSpecsFor(428, true).Symbol.Tenths, 12 * 8);
+        QCOMPARE(SharedFontSpecsFor(10, true).Symbol.Tenths, 11 * 8);
+        QCOMPARE(SharedFontSpecsFor(10, true).Mass.Tenths, 0);
+        // Fewer than 16 bits per pixel: bold number and mass at whole points.
+        const SharedFontSpecs low = SharedFontSpecsFor(499, false);
+        QCOMPARE(low.Mass, (SharedFontSpec{"Times New Roman Bold", 9 * 10}));
+        QCOMPARE(low.Number, (SharedFontSpec{"Arial Bold", 10 * 10}));
+        QVERIFY(IsHighColourDepth(16));
+        QVERIFY(!IsHighColourDepth(8));
+    }
+
+    void facesResolveToTheMetricCompatibleFonts()
+    {
+        const QFont arialBold = MakeFont("Arial Bold", 16);
+        QCOMPARE(QFontInfo(arialBold).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(QFontInfo(arialBold).bold());
+        QCOMPARE(arialBold.pixelSize(), 16);
+        const QFont times = MakeFont("Times New Roman", 12);
+        QCOMPARE(QFontInfo(times).family(), QStringLiteral("Liberation Serif"));
+        QVERIFY(!QFontInfo(times).bold());
+    }
+
+    void cellHeightMatchesTheFontSize()
+    {
+        // A 16-pixel Arial has a cell (ascent plus descent) of 1.117 em: 17 or 18 pixels.
+        const QImage image = Render([](DeviceContext& dc) {
+            dc.SelectFont(MakeFont("Arial", 16));
+            const int cell = dc.GetTextExtent("Hg").Height;
+            QVERIFY2(cell == 17 || cell == 18, qPrintable(QString::number(cell)));
+        });
+        Q_UNUSED(image);
+    }
+
+    void runsFollowEachOtherWithoutAGap()
+    {
+        int x = 10;
+        int firstEnd = 0;
+        int width = 0;
+        Render([&](DeviceContext& dc) {
+            DrawTextRun(dc, x, 5, FontNumber::Arial0, 15, false, "Fe");
+            firstEnd = x;
+            DrawTextRun(dc, x, 5, FontNumber::TimesNewRoman1, 15, true, "26");
+            const QFont previous = dc.SelectFont(MakeFont("Arial", PixelHeightForSize(15)));
+            width = dc.GetTextExtent("Fe").Width;
+            dc.SelectFont(previous);
+        });
+        QCOMPARE(firstEnd, 10 + width);
+        QVERIFY(x > firstEnd);
+    }
+
+    void centredTextStartsHalfItsWidthLeftOfTheCentre()
+    {
+        int width = 0;
+        const QImage centred = Render([&](DeviceContext& dc) {
+            DrawTextCentered(dc, 100, 10, FontNumber::Arial0, 15, TextStyle::Regular, "W");
+            dc.SelectFont(MakeFont("Arial", PixelHeightForSize(15)));
+            width = dc.GetTextExtent("W").Width;
+        });
+        const QImage atLeft = Render(
+            [&](DeviceContext& dc) { DrawTextAt(dc, 100 - width / 2, 10, FontNumber::Arial0, 15, TextStyle::Regular, "W"); });
+        QCOMPARE(centred, atLeft);
+        const QImage empty = Render(
+            [](DeviceContext& dc) { DrawTextCentered(dc, 100, 10, FontNumber::Arial0, 15, TextStyle::Bold, ""); });
+        QVERIFY(InkBounds(empty).isNull());
+    }
+
+    void drawingLeavesTheSurfaceFontAlone()
+    {
+        Render([](DeviceContext& dc) {
+            const QFont before = dc.SelectFont(MakeFont("Times New Roman", 11));
+            Q_UNUSED(before);
+            const QFont selected = dc.CurrentFont();
+            DrawTextAt(dc, 0, 0, FontNumber::Arial22, 20, TextStyle::Bold, "x");
+            DrawTextAt(dc, 0, 50, FontNumber::Arial22, 20, TextStyle::Vertical, "x");
+            QCOMPARE(dc.CurrentFont(), selected);
+        });
+    }
+};
+
+QTEST_MAIN(FontsTest)
+#include "fonts_test.moc"
