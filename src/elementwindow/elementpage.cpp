@@ -1,0 +1,28 @@
+#include "elementwindow/elementpage.h"
+
+namespace quorvin {
+
+const char* PageTitle(ElementPage page)
+{
+    switch (page) {
+    case ElementPage::PhysicalPage: return "Physical";
+    case ElementPage::XRayPage: return "X-Ray";
+    case ElementPage::IsotopePage: return "Isotope";
+    case ElementPage::ShellsPage: return "Shells";
+    case ElementPage::MiscPage: return "Misc.";
+    }
+    return "";
+}
+
+PageHalf InitialIsotopeHalf(const ElementRecord& element)
+{
+    return element.IsotopeCount > IsotopeRowsPerHalf ? PageHalf::First : PageHalf::Single;
+}
+
+PageHalf InitialXRayHalf(const ElementRecord& element)
+{
+    constexpr int M3 = 6;
+    return element.BindingEnergies[M3] == 0.0 ? PageHalf::Single : PageHalf::First;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,100 @@
+#include "elementwindow/factspagelayout.h"
+
+#include "elementwindow/textformat.h"
+
+namespace quorvin {
+
+namespace {
+
+// Byte offsets of the code points of a UTF-8 text, plus its length at the end.
+std::vector<std::size_t> CodePointOffsets(std::string_view text)
+{
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            offsets.push_back(i);
+    }
+    offsets.push_back(text.size());
+    return offsets;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapDescription(std::string_view text, int width, int maxLines)
+{
+    const std::vector<std::size_t> at = CodePointOffsets(text);
+    const std::size_t length = at.size() - 1;  // in code points
+    const std::size_t w = static_cast<std::size_t>(width);
+    std::vector<std::string> lines;
+    std::size_t p = 0;
+    auto slice = [&](std::size_t from, std::size_t to) { return std::string(text.substr(at[from], at[to] - at[from])); };
+    for (int j = 0; j < maxLines; ++j) {
+        const std::size_t rest = length - p;
+        if (rest <= w) {
+            lines.push_back(slice(p, length));
+            break;
+        }
+        std::size_t e = p + w;
+        if (text[at[e]] != ' ') {
+            // Back to the last blank after the line's first character; a
+            // line without one is broken at its end instead of coming out
+            // empty and stopping the text.
+            std::size_t b = e;
+            while (b > p + 1 && text[at[b - 1]] != ' ')
+                --b;
+            if (b > p + 1)
+                e = b - 1;
+        }
+        lines.push_back(slice(p, e));
+        p = e;
+    }
+    return lines;
+}
+
+int DescriptionLineX(std::string_view line)
+{
+    return !line.empty() && line.front() >= 'A' && line.front() <= 'Z' ? 10 : 7;
+}
+
+namespace {
+
+std::string Abundance(double value, const char* format)
+{
+    return value == NoData ? std::string() : FormatText(format, value);
+}
+
+}  // namespace
+
+FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page)
+{
+    FactsPageLayout layout;
+    const int t = page.Top;
+    const std::string values[6] = {
+        FormatText(" %s", e.Discoverer),
+        FormatText(" %s", e.DiscoveryDate),
+        FormatText(" %s", e.DiscoveryPlace),
+        Abundance(e.SolarSystemAbundance, " %.4g %%"),
+        Abundance(e.SeaAbundance, " %.1g mg/L"),
+        Abundance(e.CrustAbundance, " %.1g mg/kg"),
+    };
+    static constexpr const char* Labels[6] = {
+        "Discovered by:",           "Discovery Date:",           "Discovery Location:",
+        "Abundance in Solar System:", "Abundance in Earth's Sea:", "Abundance in Earth's Crust:",
+    };
+    for (int r = 0; r < 6; ++r) {
+        const int y = t + 18 * r;
+        layout.WhiteLines.push_back({page.Left, y + 16, page.Right, y + 17});
+        layout.Facts.push_back({y, Labels[r], values[r]});
+    }
+    layout.WhiteLines.push_back({page.Left, t + 128, page.Right, t + 129});
+    layout.Title = {10, t + 110, FormatText("Facts about %s", e.Name)};
+    int y = t + 130;
+    for (std::string& line : WrapDescription(e.Description)) {
+        const int x = DescriptionLineX(line);
+        layout.Description.push_back({x, y, std::move(line)});
+        y += 16;
+    }
+    return layout;
+}
+
+}  // namespace quorvin

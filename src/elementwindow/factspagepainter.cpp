@@ -1,0 +1,52 @@
+#include "elementwindow/factspagepainter.h"
+
+#include "elementwindow/factspagelayout.h"
+#include "paint/devicecontext.h"
+#include "table/fontcache.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr FontNumber PageFont = FontNumber::TimesNewRoman1;
+
+void DrawRules(DeviceContext& dc, const FactsPageLayout& layout)
+{
+    for (const Rect& line : layout.WhiteLines)
+        dc.FillRect(line, White);
+}
+
+void DrawFacts(DeviceContext& dc, const FactsPageLayout& layout)
+{
+    for (const FactLine& fact : layout.Facts) {
+        int x = 10;
+        DrawTextRun(dc, x, fact.Y, PageFont, 13, true, fact.Label);
+        DrawTextRun(dc, x, fact.Y, PageFont, 13, false, fact.Value);
+    }
+}
+
+void DrawTitle(DeviceContext& dc, const FactsPageLayout& layout)
+{
+    DrawTextAt(dc, layout.Title.X, layout.Title.Y, PageFont, 16, TextStyle::Bold, layout.Title.Text);
+}
+
+void DrawDescription(DeviceContext& dc, const FactsPageLayout& layout)
+{
+    for (const PlacedText& line : layout.Description)
+        DrawTextAt(dc, line.X, line.Y, PageFont, 13, TextStyle::Regular, line.Text);
+}
+
+}  // namespace
+
+void PaintFactsPage(DeviceContext& dc, const ElementRecord& element, Rect page)
+{
+    const FactsPageLayout layout = LayOutFactsPage(element, page);
+    const Rgb previousColour = dc.SetTextColor(Black);
+    DrawRules(dc, layout);
+    DrawFacts(dc, layout);
+    DrawTitle(dc, layout);
+    DrawDescription(dc, layout);
+    dc.SetTextColor(previousColour);
+}
+
+}  // namespace quorvin

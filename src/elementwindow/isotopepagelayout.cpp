@@ -1,0 +1,249 @@
+#include "elementwindow/isotopepagelayout.h"
+
+#include <algorithm>
+
+#include "data/elementstore.h"
+#include "elementwindow/textformat.h"
+#include "elementwindow/windowlayout.h"
+
+namespace quorvin {
+
+std::string FormatHalfLife(double t)
+{
+    if (!(t > 0.0))
+        return {};
+    // The unit factors are single-precision values, as the shown digits
+    // have always been computed with them.
+    constexpr double PerMinute = static_cast<double>(1.0f / 60.0f);
+    constexpr double PerHour = static_cast<double>(1.0f / 3600.0f);
+    constexpr double PerDay = static_cast<double>(1.0f / 86400.0f);
+    constexpr double PerYear = static_cast<double>(1.0f / 31557600.0f);
+    constexpr double TenThousandYears = static_cast<double>(315576000000.0f);
+    if (t < 10.0)
+        return FormatText("%-2.2fms", t * 1000.0);
+    if (t < 60.0)
+        return FormatText("%-2.2fs", t);
+    if (t < 3600.0)
+        return FormatText("%-2.2fm", t * PerMinute);
+    if (t < 86400.0)
+        return FormatText("%-2.2fh", t * PerHour);
+    if (t < 31557600.0)
+        return FormatText("%-2.2fd", t * PerDay);
+    if (t < TenThousandYears)
+        return FormatText("%-2.2fy", t * PerYear);
+    return FormatText("%-2.4ey", t * PerYear);
+}
+
+std::string FormatAbundance(double percent)
+{
+    if (!(percent > 0.0))
+        return {};
+    return FormatText("%-.4f %%", percent);
+}
+
+Rgb DecayColour(DecayMode mode)
+{
+    switch (mode) {
+    case DecayMode::BetaMinus: return {255, 0, 0};
+    case DecayMode::Alpha: return {0, 0, 255};
+    case DecayMode::BetaPlus: return {0, 200, 0};
+    case DecayMode::ElectronCapture: return {128, 64, 64};
+    case DecayMode::DoubleAlpha: return {128, 0, 64};
+    case DecayMode::IsomericTransition: return {255, 255, 0};
+    case DecayMode::Stable:
+    case DecayMode::SpontaneousFission:
+    case DecayMode::NeutronEmission:
+    case DecayMode::ProtonEmission: break;
+    }
+    return Black;
+}
+
+std::optional<DecayProduct> ProductOf(DecayMode mode, int z, int a)
+{
+    switch (mode) {
+    case DecayMode::BetaMinus: return DecayProduct{z + 1, a};
+    case DecayMode::Alpha: return DecayProduct{z - 2, a - 4};
+    case DecayMode::BetaPlus: return DecayProduct{z - 1, a};
+    case DecayMode::ElectronCapture: return DecayProduct{z - 1, a};
+    case DecayMode::DoubleAlpha: return DecayProduct{z - 4, a - 8};
+    case DecayMode::IsomericTransition: return DecayProduct{z, a};
+    case DecayMode::NeutronEmission: return DecayProduct{z, a - 1};
+    case DecayMode::ProtonEmission: return DecayProduct{z - 1, a - 1};
+    case DecayMode::Stable:
+    case DecayMode::SpontaneousFission: break;
+    }
+    return std::nullopt;
+}
+
+bool IsLinkDecay(DecayMode mode, int z, int a)
+{
+    const std::optional<DecayProduct> product = ProductOf(mode, z, a);
+    return product && product->Z != z && IsElementNumber(product->Z);
+}
+
+namespace {
+
+RunPiece Text(FontNumber font, int size, int dy, std::string text)
+{
+    return {RunPiece::Kind::Text, font, size, dy, std::move(text)};
+}
+
+RunPiece Arrow()
+{
+    return {RunPiece::Kind::Arrow, FontNumber::TimesNewRoman20, 0, 0, {}};
+}
+
+RunPiece Gap()
+{
+    return {RunPiece::Kind::Gap, FontNumber::TimesNewRoman20, 0, 0, {}};
+}
+
+// A nuclide: the atomic number lowered before the symbol, the mass number
+// raised after it, each piece followed by a 3-pixel gap.
+void AddNuclide(std::vector<RunPiece>& pieces, std::string number, std::string symbol, std::string mass)
+{
+    pieces.push_back(Text(FontNumber::TimesNewRoman20, 9, 3, std::move(number)));
+    pieces.push_back(Gap());
+    pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, std::move(symbol)));
+    pieces.push_back(Gap());
+    pieces.push_back(Text(FontNumber::TimesNewRoman20, 9, -3, std::move(mass)));
+    pieces.push_back(Gap());
+}
+
+// The product's full symbol; a product beyond the store has none.
+std::string ProductSymbol(int z)
+{
+    return IsElementNumber(z) ? std::string(Element(z).Symbol) : std::string();
+}
+
+void AddProduct(std::vector<RunPiece>& pieces, DecayProduct product)
+{
+    AddNuclide(pieces, FormatText("%3d", product.Z), ProductSymbol(product.Z), FormatText("%d", product.A));
+}
+
+// The particle texts: beta and alpha in Arial, the sign of the beta particle
+// smaller after it.
+constexpr FontNumber Particle = FontNumber::Arial23;
+
+void AddDecay(std::vector<RunPiece>& pieces, DecayMode mode, int z, int a)
+{
+    const std::optional<DecayProduct> product = ProductOf(mode, z, a);
+    switch (mode) {
+    case DecayMode::BetaMinus:
+        pieces.push_back(Arrow());
+        AddProduct(pieces, *product);
+        pieces.push_back(Text(Particle, 12, 0, " + β"));
+        pieces.push_back(Text(Particle, 10, 0, "-"));
+        break;
+    case DecayMode::Alpha:
+        pieces.push_back(Arrow());
+        AddProduct(pieces, *product);
+        pieces.push_back(Text(Particle, 12, 0, " + α"));
+        break;
+    case DecayMode::BetaPlus:
+        pieces.push_back(Arrow());
+        AddProduct(pieces, *product);
+        pieces.push_back(Text(Particle, 12, 0, " + β"));
+        pieces.push_back(Text(Particle, 10, 0, "+"));
+        break;
+    case DecayMode::ElectronCapture:
+        pieces.push_back(Text(Particle, 12, 0, "+ β"));
+        pieces.push_back(Text(Particle, 12, 0, "-"));
+        pieces.push_back(Gap());
+        pieces.push_back(Arrow());
+        AddProduct(pieces, *product);
+        break;
+    case DecayMode::DoubleAlpha:
+        pieces.push_back(Arrow());
+        AddProduct(pieces, *product);
+        pieces.push_back(Text(Particle, 12, 0, " + α"));
+        pieces.push_back(Text(Particle, 12, 0, " + α"));
+        break;
+    case DecayMode::IsomericTransition:
+        pieces.push_back(Arrow());
+        pieces.push_back(Gap());
+        AddProduct(pieces, *product);
+        pieces.push_back(Text(Particle, 12, 0, "(IT)"));
+        break;
+    case DecayMode::SpontaneousFission:
+        pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, "Spontaneous Fission"));
+        break;
+    case DecayMode::NeutronEmission:
+        pieces.push_back(Arrow());
+        pieces.push_back(Gap());
+        AddProduct(pieces, *product);
+        pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, " + n"));
+        break;
+    case DecayMode::ProtonEmission:
+        pieces.push_back(Arrow());
+        pieces.push_back(Gap());
+        AddProduct(pieces, *product);
+        pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, " + p"));
+        break;
+    case DecayMode::Stable: break;
+    }
+}
+
+}  // namespace
+
+IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client)
+{
+    const int w = client.Width;
+    const int h = client.Height;
+    IsotopePageLayout layout;
+    layout.Background.push_back({{5, 140, w - 6, h - 5}, DialogFace});
+    layout.Titles = {{20, 159, "Isotope"},   {90, 146, "Decay"},   {90, 159, "Product"},
+                     {180, 159, "Half Life"}, {270, 146, "Natural"}, {270, 159, "Abundance"}};
+    layout.ProductRowRects.fill(NoLink);
+    layout.IsotopeProducts.fill(-1);
+
+    const int count = std::clamp(element.IsotopeCount, 0, MaxIsotopes);
+    const int first = half == PageHalf::Second ? IsotopeRowsPerHalf : 0;
+    const int last = half == PageHalf::Second ? std::min(count, MaxIsotopesShown) : std::min(count, IsotopeRowsPerHalf);
+    const int z = element.AtomicNumber;
+
+    for (int i = first; i < last; ++i) {
+        const IsotopeEntry& entry = element.Isotopes[i];
+        IsotopeRow row;
+        row.Entry = i;
+        row.Y = IsotopeFirstRowY + IsotopeRowPitch * (i - first);
+        const int y = row.Y;
+        if (i == first) {
+            row.Grid.push_back({{6, y - 2, w - 6, h - 6}, DialogFace});
+            row.Grid.push_back({{5, y - 2, w - 6, y - 1}, White});
+            row.Grid.push_back({{173, y - 24, 174, y}, White});
+            row.Grid.push_back({{264, y - 24, 265, y}, White});
+        }
+        row.Grid.push_back({{6, y + 13, w - 6, y + 14}, White});
+        row.Grid.push_back({{173, y - 2, 174, y + 13}, White});
+        row.Grid.push_back({{264, y - 2, 265, y + 13}, White});
+
+        row.Colour = DecayColour(entry.DecayMode);
+        AddNuclide(row.Pieces, FormatText("%d", z), element.Symbol,
+                   FormatText("%d%s", entry.MassNumber, entry.IsMetastable != 0 ? "m" : ""));
+        AddDecay(row.Pieces, entry.DecayMode, z, entry.MassNumber);
+        if (IsLinkDecay(entry.DecayMode, z, entry.MassNumber)) {
+            row.Link = {6, y - 2, 173, y + 13};
+            row.Product = ProductOf(entry.DecayMode, z, entry.MassNumber)->Z;
+            layout.ProductRowRects[static_cast<std::size_t>(i - first)] = row.Link;
+            layout.IsotopeProducts[static_cast<std::size_t>(i)] = row.Product;
+        }
+        row.HalfLife = FormatHalfLife(entry.HalfLife);
+        row.Abundance = FormatAbundance(entry.NaturalAbundance);
+        layout.Rows.push_back(std::move(row));
+    }
+    layout.HasTurnCorner = element.IsotopeCount > IsotopeRowsPerHalf;
+    return layout;
+}
+
+int ProductAt(const IsotopePageLayout& layout, PageHalf half, Point point)
+{
+    const int offset = half == PageHalf::Second ? IsotopeRowsPerHalf : 0;
+    for (std::size_t r = 0; r < layout.ProductRowRects.size(); ++r) {
+        if (layout.ProductRowRects[r].Contains(point.X, point.Y))
+            return layout.IsotopeProducts[r + static_cast<std::size_t>(offset)];
+    }
+    return -1;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,96 @@
+#pragma once
+
+// The Isotope page as data: the rows of one half, each with its colour, the
+// pieces of its nuclide and decay text, its half-life and abundance, and the
+// product link it carries. The painter draws it; the window's hit test reads
+// the links from the same layout, so a link is exactly where its row is drawn.
+//
+// Rows start at y = 175, 15 pixels apart; the first half holds isotope
+// entries 1 to 16, the second entries 17 to 30. Entries beyond the 30th are
+// never shown.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/elementrecord.h"
+#include "elementwindow/elementpage.h"
+#include "elementwindow/pagetext.h"
+#include "paint/geometry.h"
+#include "table/fontrules.h"
+
+namespace quorvin {
+
+inline constexpr int IsotopeFirstRowY = 175;
+inline constexpr int IsotopeRowPitch = 15;
+inline constexpr int IsotopeTextX = 20;
+inline constexpr int HalfLifeX = 180;
+inline constexpr int AbundanceX = 270;
+inline constexpr Rect NoLink{-1, -1, -1, -1};
+
+// The half-life in a unit chosen by size, two decimals (four of the mantissa
+// past 10 000 years): "1.23ms", "14.40m", "5730.00y", "4.4680e+09y". Empty
+// for zero (stable, or no half-life in the data).
+std::string FormatHalfLife(double seconds);
+
+// "99.9885 %"; empty for zero.
+std::string FormatAbundance(double percent);
+
+// One step of a row's nuclide and decay text, drawn left to right from
+// x = 20: a text (advancing x by its width), the decay arrow (advancing x by
+// 14) or a 3-pixel gap.
+struct RunPiece {
+    enum class Kind { Text, Arrow, Gap };
+    Kind What = Kind::Text;
+    FontNumber Font = FontNumber::TimesNewRoman20;
+    int Size = 12;
+    int Dy = 0;  // offset from the row's y: lowered atomic number, raised mass number
+    std::string Text;
+    friend bool operator==(const RunPiece&, const RunPiece&) = default;
+};
+
+// The text colour of a decay mode; black for modes without one of their own.
+Rgb DecayColour(DecayMode mode);
+
+// The product nucleus of a decay, or nothing for Stable and SpontaneousFission.
+struct DecayProduct {
+    int Z = 0;
+    int A = 0;
+};
+std::optional<DecayProduct> ProductOf(DecayMode mode, int z, int a);
+
+// Whether a row of this decay opens the product's window: a product that is
+// another element of the store (the neutron, 0, included).
+bool IsLinkDecay(DecayMode mode, int z, int a);
+
+struct IsotopeRow {
+    int Entry = 0;  // index into the element's Isotopes
+    int Y = 0;
+    std::vector<FilledRect> Grid;  // filled before the row's text, in order
+    Rgb Colour;
+    std::vector<RunPiece> Pieces;
+    std::string HalfLife;
+    std::string Abundance;
+    Rect Link = NoLink;  // (6, y - 2, 173, y + 13) when the row is a link
+    int Product = -1;    // the linked product's atomic number, or -1
+};
+
+struct IsotopePageLayout {
+    std::vector<FilledRect> Background;
+    std::vector<PlacedText> Titles;  // 10 point Times New Roman Bold
+    std::vector<IsotopeRow> Rows;
+    // Per screen row 0..15: the link's hit rectangle, or NoLink.
+    std::array<Rect, IsotopeRowsPerHalf> ProductRowRects;
+    // Per isotope entry 0..29: the product's atomic number where the entry's
+    // row on this half is a link, else -1.
+    std::array<int, MaxIsotopesShown> IsotopeProducts;
+    bool HasTurnCorner = false;
+};
+
+IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client);
+
+// The product a click at `point` opens on this half, or -1.
+int ProductAt(const IsotopePageLayout& layout, PageHalf half, Point point);
+
+}  // namespace quorvin

@@ -1,0 +1,85 @@
+#include "elementwindow/isotopepagepainter.h"
+
+#include <QFont>
+
+#include "elementwindow/isotopepagelayout.h"
+#include "elementwindow/windowpainter.h"
+#include "paint/devicecontext.h"
+#include "table/fontcache.h"
+
+namespace quorvin {
+
+void DrawDecayArrow(DeviceContext& dc, int& x, int y)
+{
+    dc.MoveTo(x, y + 6);
+    dc.LineTo(x + 10, y + 6);
+    dc.LineTo(x + 7, y + 8);
+    dc.LineTo(x + 7, y + 4);
+    dc.LineTo(x + 10, y + 6);
+    x += 14;
+}
+
+namespace {
+
+constexpr FontNumber CellFont = FontNumber::TimesNewRoman20;
+
+void DrawFills(DeviceContext& dc, const std::vector<FilledRect>& fills)
+{
+    for (const FilledRect& fill : fills)
+        dc.FillRect(fill.Area, fill.Colour);
+}
+
+void DrawTitles(DeviceContext& dc, const IsotopePageLayout& layout)
+{
+    const QFont previous = dc.SelectFont(MakeFont("Times New Roman Bold", PixelHeightForPoints(10)));
+    for (const PlacedText& title : layout.Titles)
+        dc.TextOut(title.X, title.Y, title.Text);
+    dc.SelectFont(previous);
+}
+
+void DrawNuclideAndDecay(DeviceContext& dc, const IsotopeRow& row)
+{
+    int x = IsotopeTextX;
+    for (const RunPiece& piece : row.Pieces) {
+        switch (piece.What) {
+        case RunPiece::Kind::Text:
+            DrawTextRun(dc, x, row.Y + piece.Dy, piece.Font, piece.Size, false, piece.Text);
+            break;
+        case RunPiece::Kind::Arrow:
+            DrawDecayArrow(dc, x, row.Y);
+            break;
+        case RunPiece::Kind::Gap:
+            x += 3;
+            break;
+        }
+    }
+}
+
+void DrawRow(DeviceContext& dc, const IsotopeRow& row)
+{
+    DrawFills(dc, row.Grid);
+    dc.SetTextColor(row.Colour);
+    DrawNuclideAndDecay(dc, row);
+    dc.SetTextColor(Black);
+    DrawTextAt(dc, HalfLifeX, row.Y, CellFont, 12, TextStyle::Regular, row.HalfLife);
+    DrawTextAt(dc, AbundanceX, row.Y, CellFont, 12, TextStyle::Regular, row.Abundance);
+}
+
+}  // namespace
+
+void PaintIsotopePage(DeviceContext& dc, const ElementRecord& element, PageHalf half)
+{
+    const IsotopePageLayout layout = LayOutIsotopePage(element, half, dc.ClientSize());
+    const Rgb previousColour = dc.SetTextColor(Black);
+    const Pen previousPen = dc.SelectPen(BlackPen);
+    DrawFills(dc, layout.Background);
+    DrawTitles(dc, layout);
+    for (const IsotopeRow& row : layout.Rows)
+        DrawRow(dc, row);
+    if (layout.HasTurnCorner)
+        DrawTurnCorner(dc);
+    dc.SelectPen(previousPen);
+    dc.SetTextColor(previousColour);
+}
+
+}  // namespace quorvin

@@ -1,0 +1,104 @@
+#include "elementwindow/physicalpagelayout.h"
+
+#include "elementwindow/textformat.h"
+
+namespace quorvin {
+
+std::vector<std::string> OxidationStateTexts(const std::int32_t (&states)[MaxOxidationStates])
+{
+    std::vector<std::string> texts;
+    for (int k = 0; k < MaxOxidationStates - 1; ++k) {
+        const int v = states[k];
+        if (v == NoDataInt)
+            continue;
+        if (v != 0 && states[k + 1] == -v) {
+            texts.push_back(FormatText("±%d", v < 0 ? -v : v));
+            ++k;
+        } else {
+            texts.push_back(FormatText("%d", v));
+        }
+    }
+    return texts;
+}
+
+namespace {
+
+bool Missing(double value)
+{
+    return value == NoData;
+}
+
+// The value formatted, or empty when missing.
+std::string Value(double value, const char* format)
+{
+    return Missing(value) ? std::string() : FormatText(format, value);
+}
+
+}  // namespace
+
+PhysicalPageLayout LayOutPhysicalPage(const ElementRecord& e, Rect page)
+{
+    PhysicalPageLayout layout;
+    const int t = page.Top;
+    const int y0 = t + 2;
+    const int xl = page.Width() / 2 - 140;
+    const int xv = page.Width() / 2 + 20;
+
+    for (int d = 0; d <= 285; d += PhysicalLinePitch)
+        layout.WhiteLines.push_back({page.Left, t + d, page.Right, t + d + 1});
+    layout.WhiteLines.push_back({xv - 10, t, xv - 9, page.Bottom});
+
+    auto y = [&](int k) { return y0 + PhysicalLinePitch * k; };
+    auto value = [&](int k, int dx, std::string text) {
+        if (!text.empty())
+            layout.Values.push_back({xv + dx, y(k), std::move(text)});
+    };
+
+    static constexpr const char* Labels[PhysicalLineCount] = {
+        "Crystal Structure:",      "Density:",
+        "Heat Of Vaporization:  ", "Heat Of Fusion:",
+        "Specific Heat:",          "Thermal Conductivity:",
+        "Linear Expansion Coef: ", "Melting Point: ",
+        "Boiling Point:",          "Atomic Radius:",
+        "Covalent Radius:",        "Susceptibility:",
+        "Resistivity:",            "Electron Affinity:",
+        "Electric Dipole Polariz:", "Photoelectric Work:",
+        "Pauling Electronegativity:", "Oxidation State(s):",
+        "Ionization Potentials:",
+    };
+    for (int k = 0; k < PhysicalLineCount; ++k)
+        layout.Labels.push_back({xl, y(k), Labels[k]});
+
+    value(0, 0, CrystalStructureText(e.CrystalStructure));
+    value(1, 0, Value(e.Density, "%g g/cm³"));
+    value(2, 0, Value(e.HeatOfVaporization, "%g J/g"));
+    value(3, 0, Value(e.HeatOfFusion, "%g J/g"));
+    value(4, 0, Value(e.SpecificHeat, "%g J/kg K"));
+    value(5, 0, Value(e.ThermalConductivity, "%g W/m/K"));
+    value(6, 0, Value(e.ThermalExpansion, "%g /K"));
+    const double points[2] = {e.MeltingPoint, e.BoilingPoint};
+    for (int i = 0; i < 2; ++i) {
+        if (!Missing(points[i])) {
+            value(7 + i, 0, FormatText("%-6.1f °C", points[i]));
+            value(7 + i, 65, FormatText("%-6.1f K", points[i] + 273.15));
+        }
+    }
+    value(9, 0, Value(e.AtomicRadius, "%g Å"));
+    value(10, 0, Value(e.CovalentRadius, "%3.2g Å"));
+    value(11, 0, e.MagneticSusceptibility == Ferromagnetic ? std::string("Ferromagnetic")
+                                                           : Value(e.MagneticSusceptibility, "%g microGauss"));
+    value(12, 0, Value(e.Resistivity, "%g nanoOhm"));
+    value(13, 0, e.ElectronAffinity == NotStableAffinity ? std::string("Not Stable")
+                                                         : Value(e.ElectronAffinity, "%4.3g eV"));
+    value(14, 0, Value(e.Polarizability, "%g ×10⁻²⁴ cm³"));
+    value(15, 0, Value(e.PhotoelectricWork, "%g eV"));
+    value(16, 0, Value(e.Electronegativity, "%0.2g "));
+    layout.OxidationX = xv;
+    layout.OxidationY = y(17);
+    layout.OxidationStates = OxidationStateTexts(e.OxidationStates);
+    for (int i = 0; i < 3; ++i)
+        value(18, 50 * i, Value(e.IonizationPotentials[i], "%.3f V"));
+    return layout;
+}
+
+}  // namespace quorvin

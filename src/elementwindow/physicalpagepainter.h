@@ -1,0 +1,14 @@
+#pragma once
+
+// Paints the Physical page into the page rectangle (window client pixels).
+
+#include "data/elementrecord.h"
+#include "paint/geometry.h"
+
+namespace quorvin {
+
+class DeviceContext;
+
+void PaintPhysicalPage(DeviceContext& dc, const ElementRecord& element, Rect page);
+
+}  // namespace quorvin

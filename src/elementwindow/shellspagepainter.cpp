@@ -1,0 +1,98 @@
+#include "elementwindow/shellspagepainter.h"
+
+#include <QFont>
+
+#include "elementwindow/atomgeometry.h"
+#include "elementwindow/electronconfiguration.h"
+#include "elementwindow/nucleusrandom.h"
+#include "elementwindow/windowlayout.h"
+#include "elementwindow/windowpainter.h"
+#include "paint/devicecontext.h"
+#include "table/fontcache.h"
+
+namespace quorvin {
+
+void DrawElectronConfiguration(DeviceContext& dc, int z)
+{
+    const QFont labelFont = MakeFont("Times New Roman", PixelHeightForPoints(10));
+    const QFont countFont = MakeFont("Times New Roman", PixelHeightForTenths(85));
+    const QFont previous = dc.CurrentFont();
+    auto width = [&](std::string_view text, bool superscript) {
+        dc.SelectFont(superscript ? countFont : labelFont);
+        return dc.GetTextExtent(text).Width;
+    };
+    const int rightEdge = PageRect(dc.ClientSize()).Right;
+    for (const ConfigurationPiece& piece : LayOutConfigurationLine(z, rightEdge, width)) {
+        int x = piece.X;
+        DrawRunInFont(dc, x, piece.Y, piece.Text, piece.Superscript ? countFont : labelFont);
+    }
+    dc.SelectFont(previous);
+}
+
+void DrawElectronRing(DeviceContext& dc, int radius, int count)
+{
+    for (const Point& c : ElectronCentres(radius, count))
+        dc.Ellipse({c.X - ElectronRadius, c.Y - ElectronRadius, c.X + ElectronRadius, c.Y + ElectronRadius});
+}
+
+namespace {
+
+constexpr Rgb ElectronBlue{0, 0, 255};
+constexpr Rgb NucleonYellow{255, 255, 0};
+constexpr Rgb NucleonRed{255, 0, 0};
+
+void DrawNucleus(DeviceContext& dc, int n, NucleusRandom& random)
+{
+    for (int k = 1; k <= n; ++k) {
+        const int u1 = random.Next();
+        const int u2 = random.Next();
+        dc.SelectBrush(SolidBrush(k % 2 == 1 ? NucleonRed : NucleonYellow));
+        dc.Ellipse(NucleonRect(NucleonOffset(u1, u2, n)));
+    }
+}
+
+void DrawShells(DeviceContext& dc, int n, const ShellTotals& shells)
+{
+    for (int s = 0; s < ShellCount; ++s) {
+        const int electrons = shells[static_cast<std::size_t>(s)];
+        if (electrons == 0)
+            continue;
+        const int r = OrbitRadius(n, s);
+        dc.SelectBrush(HollowBrush);
+        dc.Ellipse({AtomCentre.X - r, AtomCentre.Y - r, AtomCentre.X + r, AtomCentre.Y + r});
+        dc.SelectBrush(SolidBrush(ElectronBlue));
+        DrawElectronRing(dc, r, electrons);
+    }
+}
+
+}  // namespace
+
+void DrawAtom(DeviceContext& dc, const ElementRecord& element, NucleusRandom& random)
+{
+    const int n = NucleonCount(element.AtomicMass);
+    const Pen previousPen = dc.SelectPen(BlackPen);
+    const Brush previousBrush = dc.SelectBrush(HollowBrush);
+    DrawNucleus(dc, n, random);
+    DrawShells(dc, n, ShellOccupancy(element.AtomicNumber));
+    dc.SelectBrush(previousBrush);
+    dc.SelectPen(previousPen);
+}
+
+void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, NucleusRandom& random)
+{
+    const Size client = dc.ClientSize();
+    const int w = client.Width;
+    dc.FillRect({5, 140, w - 6, 210}, DialogFace);
+    const Rgb previousColour = dc.SetTextColor(Black);
+    DrawElectronConfiguration(dc, element.AtomicNumber);
+    int x = 10;
+    const QFont previous = dc.CurrentFont();
+    DrawRunInFont(dc, x, 150, "Electron Configuration:", MakeFont("Times New Roman Bold", PixelHeightForTenths(125)));
+    dc.SelectFont(previous);
+    dc.FillRect({5, 168, w - 6, 169}, White);
+    dc.FillRect({5, 193, w - 6, client.Height - 5}, White);
+    DrawAtom(dc, element, random);
+    dc.SetTextColor(previousColour);
+}
+
+}  // namespace quorvin

@@ -1,0 +1,46 @@
+#pragma once
+
+// Paints a whole element window through a DeviceContext: the dialog face,
+// the header band, the black frame, the tabs and the page. The surface's
+// client size is the window's (W x H); nothing here assumes a widget.
+
+#include <string_view>
+
+#include "data/elementrecord.h"
+#include "elementwindow/windowstate.h"
+#include "paint/geometry.h"
+
+class QFont;
+
+namespace quorvin {
+
+class DeviceContext;
+class NucleusRandom;
+
+// The whole client area, in this order: face, header band, frame, tabs, page.
+// The Shells page draws numbers from `random`.
+void PaintElementWindow(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state,
+                        Rgb bandColour, NucleusRandom& random);
+
+// The steps of the paint.
+void DrawDialogFace(DeviceContext& dc);
+void DrawHeaderBand(DeviceContext& dc, const ElementRecord& element, Rgb colour);
+void DrawWindowFrame(DeviceContext& dc);
+void DrawTabs(DeviceContext& dc, ElementPage current);
+void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state,
+               NucleusRandom& random);
+
+// A raised three-dimensional edge on the rectangle's two outermost rings:
+// outside light and dark shadow, inside highlight and shadow, as classic
+// dialogs draw it.
+void DrawRaisedEdge(DeviceContext& dc, const Rect& r);
+
+// The turned-page corner in the bottom right: a 40 x 40 square, its upper
+// left half white, its lower right half hatched grey.
+void DrawTurnCorner(DeviceContext& dc);
+
+// Draws the text at (x, y) in the font and advances x by its width. The font
+// stays selected; the caller selects the previous one back.
+void DrawRunInFont(DeviceContext& dc, int& x, int y, std::string_view text, const QFont& font);
+
+}  // namespace quorvin

@@ -1,0 +1,42 @@
+#pragma once
+
+// The state of one element window and what a click or a mouse move over its
+// client area does to it. Points are client pixels.
+
+#include <optional>
+
+#include "data/elementrecord.h"
+#include "elementwindow/elementpage.h"
+#include "paint/geometry.h"
+
+namespace quorvin {
+
+// The element itself is passed alongside: the window holds its record.
+struct ElementWindowState {
+    ElementPage Page = ElementPage::PhysicalPage;
+    PageHalf IsotopeHalf = PageHalf::Single;
+    PageHalf XRayHalf = PageHalf::Single;
+};
+
+// A new window of `element` on `page`, both halves from the element's data.
+ElementWindowState InitialWindowState(const ElementRecord& element, ElementPage page);
+
+// Whether the page shown has two halves, so that its corner turns.
+bool HasActiveCorner(const ElementWindowState& state);
+
+// The result of a click. The state has already been changed.
+struct ClickOutcome {
+    bool Repaint = false;
+    std::optional<ElementPage> ChosenTab;  // becomes the page later windows open on
+    std::optional<int> OpenProduct;        // atomic number of a product link clicked
+};
+
+// In order: the turned-page corner of the Isotope and X-Ray pages turns the
+// half; a tab (the first hit from the left) chooses its page, the current one
+// too; on the Isotope page a product link opens the product.
+ClickOutcome ApplyClick(ElementWindowState& state, const ElementRecord& element, Point point, Size client);
+
+// True over a product link of the Isotope page and over an active corner.
+bool IsOverLink(const ElementWindowState& state, const ElementRecord& element, Point point, Size client);
+
+}  // namespace quorvin
