@@ -1,0 +1,268 @@
+#include "table/tablepainter.h"
+
+#include <string_view>
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include "data/elementstore.h"
+#include "paint/devicecontext.h"
+#include "table/crystalpictures.h"
+#include "table/elementcolour.h"
+#include "table/fontcache.h"
+#include "table/fontrules.h"
+#include "table/propertyscale.h"
+#include "table/tablecell.h"
+#include "table/tablelegend.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr Rgb HeadingColour{0, 0, 234};
+constexpr std::string_view HeadingText = "The Quorvin";
+constexpr double CrystalLightening = 0.7;
+
+// Everything a paint step needs besides the surface.
+struct PaintContext {
+    const TableLayout& Layout;
+    const FontCache& Fonts;
+    const ViewState& View;
+    bool HighColour;
+};
+
+std::string_view SymbolOf(const ElementRecord& element)
+{
+    return {element.Symbol, ::strnlen(element.Symbol, sizeof element.Symbol)};
+}
+
+// The whole client area is cleared, so that no legend text of an earlier
+// paint survives wherever the layout has moved the legend.
+void FillBackground(DeviceContext& dc)
+{
+    const Size size = dc.ClientSize();
+    dc.FillRect({0, 0, size.Width, size.Height}, White);
+}
+
+void DrawHeading(DeviceContext& dc, const PaintContext& p)
+{
+    const Rgb previous = dc.SetTextColor(HeadingColour);
+    DrawTextInFont(dc, p.Layout.HeadingX, p.Layout.HeadingY, p.Fonts.HeadingFont, HeadingText);
+    dc.SetTextColor(previous);
+}
+
+void DrawCategoryLegend(DeviceContext& dc, const PaintContext& p)
+{
+    for (const CategoryLegendEntry& entry : CategoryLegend) {
+        const Point at = LegendPoint(p.Layout, entry.Place);
+        DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Bold,
+                   entry.Label);
+        const Rect swatch = LegendSwatchRect(at);
+        dc.FillRect(swatch, ElementColour(entry.SampleElement, DisplayMode::Normal, p.View.CurrentTemperature));
+        dc.FrameRect(swatch, FrameBrushColour);
+    }
+}
+
+void DrawCrystalLegend(DeviceContext& dc, const PaintContext& p)
+{
+    for (const CrystalLegendEntry& entry : CrystalLegend) {
+        const Point at = LegendPoint(p.Layout, entry.Place);
+        DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Regular,
+                   CrystalStructureText(entry.Structure));
+        DrawCrystalPicture(dc, CrystalLegendPictureRect(at), entry.Structure);
+    }
+}
+
+// A one-pixel black vertical line from `top` down to just above `bottom`.
+void DrawVerticalLine(DeviceContext& dc, int x, int top, int bottom)
+{
+    dc.SelectPen(BlackPen);
+    dc.MoveTo(x, top);
+    dc.LineTo(x, bottom);
+}
+
+void DrawRangeValues(DeviceContext& dc, const PropertyMode& property)
+{
+    namespace L = propertylegend;
+    const RangeTexts texts = FormatRange(PropertyRange(property));
+    const QFont previous = dc.SelectFont(MakeFont("Arial Bold", L::ValuePixelHeight));
+    dc.TextOut(L::SmallestEndX - dc.GetTextExtent(texts.Smallest).Width, L::ValueY, texts.Smallest);
+    dc.TextOut(L::LargestX, L::ValueY, texts.Largest);
+    dc.SelectFont(previous);
+}
+
+void DrawColourBar(DeviceContext& dc, ColourScale scale)
+{
+    namespace L = propertylegend;
+    // Each column is a one-pixel line from BarTop to just above BarBottom;
+    // a one-pixel-wide fill covers the same pixels.
+    for (int x = ColourBarFirstX; x <= ColourBarLastX; ++x)
+        dc.FillRect({x, L::BarTop, x + 1, L::BarBottom}, ColourBarColour(scale, x));
+    dc.FrameRect(L::BarFrame, FrameBrushColour);
+}
+
+void DrawSpecialValueEntry(DeviceContext& dc, std::string_view label, Rgb colour)
+{
+    namespace L = propertylegend;
+    DrawTextAt(dc, L::SpecialLabel.X, L::SpecialLabel.Y, FontNumber::TimesNewRoman20, L::SpecialLabelSize,
+               TextStyle::Regular, label);
+    dc.FillRect(L::SpecialSwatch, colour);
+    dc.FrameRect(L::SpecialSwatch, FrameBrushColour);
+}
+
+void DrawPropertyLegend(DeviceContext& dc, const PropertyMode& property)
+{
+    namespace L = propertylegend;
+    DrawTextCentered(dc, L::CentreX, L::TitleY, FontNumber::TimesNewRoman20, L::TitleSize, TextStyle::Regular,
+                     property.Title);
+    DrawTextCentered(dc, L::CentreX, L::UnitY, FontNumber::TimesNewRoman20, L::UnitSize, TextStyle::Bold,
+                     property.Unit);
+    DrawRangeValues(dc, property);
+    const bool magnetic = property.Mode == DisplayMode::MagneticSusceptibility;
+    if (magnetic)
+        DrawVerticalLine(dc, L::ZeroMarkTop.X, L::ZeroMarkTop.Y, L::ValueY);
+    DrawColourBar(dc, property.Scale);
+    if (magnetic) {
+        DrawSpecialValueEntry(dc, "Ferromagnetic", FerromagneticColour);
+        DrawVerticalLine(dc, L::ZeroMarkTop.X, L::ZeroMarkTop.Y, L::ZeroMarkBottom);
+    }
+    if (property.Mode == DisplayMode::ElectronAffinity)
+        DrawSpecialValueEntry(dc, "Not Stable", NotStableColour);
+    dc.SelectPen(BlackPen);
+}
+
+void DrawStateLegend(DeviceContext& dc, const PaintContext& p)
+{
+    const StateLegendLayout at = StateLegendFor(p.Layout);
+    const int size = p.Layout.LegendTextSize;
+    const auto centred = [&](Point point, std::string_view text) {
+        DrawTextCentered(dc, point.X, point.Y, FontNumber::TimesNewRoman20, size, TextStyle::Bold, text);
+    };
+    centred(at.Heading, "State");
+    const Rgb previous = dc.SetTextColor(SolidColour);
+    centred(at.Solid, "Solid");
+    dc.SetTextColor(LiquidColour);
+    centred(at.Liquid, "Liquid");
+    dc.SetTextColor(GasColour);
+    centred(at.Gas, "Gas");
+    dc.SetTextColor(previous);
+    centred(at.Temperature, TemperatureLine(p.View.CurrentTemperature));
+}
+
+void DrawLegend(DeviceContext& dc, const PaintContext& p)
+{
+    switch (p.View.DisplayMode) {
+    case DisplayMode::Normal: DrawCategoryLegend(dc, p); return;
+    case DisplayMode::CrystalStructure: DrawCrystalLegend(dc, p); return;
+    case DisplayMode::State: DrawStateLegend(dc, p); return;
+    default: break;
+    }
+    if (const std::optional<PropertyMode> property = PropertyModeFor(p.View.DisplayMode))
+        DrawPropertyLegend(dc, *property);
+    // The graph's modes have no legend on the table.
+}
+
+void DrawBevel(DeviceContext& dc, const Rect& cell, int t, Rgb colour)
+{
+    const BevelStrips strips = BevelStripsFor(cell, t);
+    const Rgb highlight = BevelHighlight(colour);
+    const Rgb shadow = BevelShadow(highlight);
+    dc.FillRect(strips.Left, highlight);
+    dc.FillRect(strips.Top, highlight);
+    dc.FillRect(strips.Bottom, shadow);
+    dc.FillRect(strips.Right, shadow);
+}
+
+void DrawCrystalCell(DeviceContext& dc, const PaintContext& p, const ElementRecord& element, const Rect& cell, int t)
+{
+    DrawCrystalPicture(dc, CrystalPictureRect(cell, t), element.CrystalStructure);
+    const Point at = CrystalSymbolPoint(cell, element.Symbol);
+    DrawTextInFont(dc, at.X, at.Y, p.Fonts.SymbolFont, SymbolOf(element));
+}
+
+void DrawCellTexts(DeviceContext& dc, const PaintContext& p, int z, const Rect& cell, int t, int symbolHeight)
+{
+    const ElementRecord& element = Element(z);
+    const Point symbol = SymbolPoint(cell, symbolHeight);
+    DrawTextInFont(dc, symbol.X, symbol.Y, p.Fonts.SymbolFont, SymbolOf(element));
+
+    const Point number = AtomicNumberPoint(cell, t);
+    const TextAlign previous = dc.SetTextAlign(TextAlign::Bottom);
+    DrawTextInFont(dc, number.X, number.Y, p.Fonts.NumberFont, AtomicNumberText(z));
+    dc.SetTextAlign(previous);
+
+    const Point mass = AtomicMassPoint(cell, t);
+    DrawTextInFont(dc, mass.X, mass.Y, p.Fonts.MassFont, AtomicMassText(element.AtomicMass));
+}
+
+void DrawCornerMark(DeviceContext& dc, const Rect& cell, int t, bool highColour)
+{
+    dc.SelectPen(BlackPen);
+    for (const LineSegment& line : CornerMarkLines(cell, t, highColour)) {
+        dc.MoveTo(line.From.X, line.From.Y);
+        dc.LineTo(line.To.X, line.To.Y);
+    }
+}
+
+// The height a symbol is centred on: the symbol font's cell height, the same
+// for every symbol, so it is measured once per paint.
+int SymbolHeight(DeviceContext& dc, const FontCache& fonts)
+{
+    const QFont previous = dc.SelectFont(fonts.SymbolFont);
+    const int height = dc.GetTextExtent("Mg").Height;
+    dc.SelectFont(previous);
+    return height;
+}
+
+void DrawCell(DeviceContext& dc, const PaintContext& p, int z, int symbolHeight)
+{
+    if (z < 1 || z > LastElement)
+        return;
+    const ElementRecord& element = Element(z);
+    const Rect cell = ElementCellRect(p.Layout, z);
+    const bool crystal = p.View.DisplayMode == DisplayMode::CrystalStructure;
+    Rgb colour = ElementColour(z, p.View.DisplayMode, p.View.CurrentTemperature);
+    if (crystal)
+        colour = LightenColour(colour, CrystalLightening);
+    dc.FillRect(cell, colour);
+    dc.FrameRect(cell, Black);
+
+    const int t = BevelWidth(p.Layout.CellHeight);
+    if (p.HighColour)
+        DrawBevel(dc, cell, t, colour);
+    if (crystal) {
+        DrawCrystalCell(dc, p, element, cell, t);
+        return;
+    }
+    DrawCellTexts(dc, p, z, cell, t, symbolHeight);
+    if (!HasStableIsotope(element))
+        DrawCornerMark(dc, cell, t, p.HighColour);
+}
+
+bool SurfaceIsHighColour(DeviceContext& dc)
+{
+    const QPaintDevice* device = dc.Painter().device();
+    return device == nullptr || IsHighColourDepth(device->depth());
+}
+
+}  // namespace
+
+void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view,
+                     int z, bool highColour)
+{
+    const PaintContext p{layout, fonts, view, highColour};
+    DrawCell(dc, p, z, SymbolHeight(dc, fonts));
+}
+
+void DrawPeriodicTable(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view)
+{
+    const PaintContext p{layout, fonts, view, SurfaceIsHighColour(dc)};
+    FillBackground(dc);
+    DrawHeading(dc, p);
+    DrawLegend(dc, p);
+    const int symbolHeight = SymbolHeight(dc, fonts);
+    for (int z = 1; z <= LastElement; ++z)
+        DrawCell(dc, p, z, symbolHeight);
+}
+
+}  // namespace quorvin

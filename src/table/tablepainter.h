@@ -1,0 +1,25 @@
+#pragma once
+
+// Paints the periodic table: white background, heading, the legend of the
+// display mode, and the 118 cells, on any surface (a window, an offscreen
+// image, a printer page). Everything is placed by the layout, which must be
+// computed for the size being painted; the shared cell fonts must have been
+// made for the same size. Nothing is kept between paints but the decoded
+// lattice pictures.
+
+#include "table/displaymode.h"
+#include "table/tablelayout.h"
+
+namespace quorvin {
+
+class DeviceContext;
+class FontCache;
+
+void DrawPeriodicTable(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view);
+
+// One element's cell (1..118; any other z draws nothing). `highColour` says
+// whether the surface shows bevels (IsHighColourDepth of its colour depth).
+void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view,
+                     int z, bool highColour);
+
+}  // namespace quorvin

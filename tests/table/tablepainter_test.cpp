@@ -1,0 +1,397 @@
+#include <map>
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "data/elementstore.h"
+#include "paint/devicecontext.h"
+#include "table/crystalpictures.h"
+#include "table/elementcolour.h"
+#include "table/fontcache.h"
+#include "table/propertyscale.h"
+#include "table/tablecell.h"
+#include "table/tablelegend.h"
+#include "table/tablepainter.h"
+
+using namespace quorvin;
+
+namespace {
+
+// The table painted into a cx x cy image, as the view paints it.
+QImage Render(int cx, int cy, const ViewState& view)
+{
+    QImage image(cx, cy, QImage::Format_RGB32);
+    image.fill(Qt::black);  // the painting must clear it
+    FontCache fonts;
+    fonts.RecreateSharedFonts(cy);
+    QPainter painter(&image);
+    DeviceContext dc(painter, {cx, cy});
+    DrawPeriodicTable(dc, ComputeTableLayout(cx, cy), fonts, view);
+    painter.end();
+    return image;
+}
+
+QImage RenderDesign(DisplayMode mode, double kelvin = InitialTemperature)
+{
+    return Render(DesignClientWidth, DesignClientHeight, {mode, false, kelvin});
+}
+
+Rgb PixelAt(const QImage& image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return MakeRgb(qRed(p), qGreen(p), qBlue(p));
+}
+
+QByteArray Describe(Rgb c)
+{
+    return QByteArray::number(c.R) + "," + QByteArray::number(c.G) + "," + QByteArray::number(c.B);
+}
+
+#define COMPARE_PIXEL(image, x, y, colour) QCOMPARE(Describe(PixelAt(image, x, y)), Describe(colour))
+
+// The colour most pixels of the rectangle have: a cell's fill, whatever
+// its texts cover.
+Rgb DominantColour(const QImage& image, const Rect& r)
+{
+    std::map<QRgb, int> counts;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            ++counts[image.pixel(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return MakeRgb(qRed(most->first), qGreen(most->first), qBlue(most->first));
+}
+
+int CountPixels(const QImage& image, const Rect& r, Rgb colour)
+{
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            n += PixelAt(image, x, y) == colour;
+    return n;
+}
+
+bool IsDark(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// The columns of the leftmost and rightmost dark pixel in rows top..bottom-1.
+std::pair<int, int> DarkSpan(const QImage& image, int left, int top, int right, int bottom)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = left; x < right; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (IsDark(image, x, y)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+    return {first, last};
+}
+
+const TableLayout Design = ComputeTableLayout(DesignClientWidth, DesignClientHeight);
+constexpr Rgb FrameColour = FrameBrushColour;
+
+}  // namespace
+
+class TablePainterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void hydrogenCellFrameBevelAndFill()
+    {
+        const QImage image = RenderDesign(DisplayMode::Normal);
+        const Rgb grey{234, 234, 234};
+        for (auto [x, y] : {std::pair{2, 5}, {37, 5}, {2, 49}, {37, 49}, {20, 5}, {2, 30}})
+            COMPARE_PIXEL(image, x, y, Black);
+        // Bevel of 3: highlight on the left and top, shadow at the bottom and right.
+        const Rgb highlight{253, 253, 253};
+        const Rgb shadow{214, 214, 214};
+        COMPARE_PIXEL(image, 3, 30, highlight);
+        COMPARE_PIXEL(image, 5, 30, highlight);
+        COMPARE_PIXEL(image, 30, 6, highlight);
+        COMPARE_PIXEL(image, 30, 8, highlight);
+        COMPARE_PIXEL(image, 36, 30, shadow);
+        COMPARE_PIXEL(image, 34, 30, shadow);
+        COMPARE_PIXEL(image, 30, 48, shadow);
+        COMPARE_PIXEL(image, 30, 46, shadow);
+        COMPARE_PIXEL(image, 33, 30, grey);
+        COMPARE_PIXEL(image, 30, 45, grey);
+        // Stable, so no corner mark.
+        COMPARE_PIXEL(image, 33, 39, grey);
+    }
+
+    void cellsOfBothBlocksAndTheGapBetween()
+    {
+        const QImage image = RenderDesign(DisplayMode::Normal);
+        // Lanthanum (72, 322, 108, 367).
+        COMPARE_PIXEL(image, 72, 322, Black);
+        COMPARE_PIXEL(image, 107, 366, Black);
+        COMPARE_PIXEL(image, 71, 340, White);
+        // Cerium's cell starts on lanthanum's right frame line.
+        const Rgb highlight = BevelHighlight(CategoryColour(ElementCategory::Lanthanide));
+        COMPARE_PIXEL(image, 106, 340, BevelShadow(highlight));
+        COMPARE_PIXEL(image, 107, 340, Black);
+        COMPARE_PIXEL(image, 108, 340, highlight);
+        // The main block ends at 314: rows 314 to 321 stay white.
+        for (int y = 314; y <= 321; ++y)
+            COMPARE_PIXEL(image, 300, y, White);
+        COMPARE_PIXEL(image, 300, 313, Black);
+    }
+
+    void everyCellTakesItsColourInEveryMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (int mode = 0; mode <= 18; ++mode)
+            QTest::newRow(QByteArray::number(mode).constData()) << mode;
+    }
+
+    void everyCellTakesItsColourInEveryMode()
+    {
+        QFETCH(int, mode);
+        const auto m = static_cast<DisplayMode>(mode);
+        const QImage image = RenderDesign(m);
+        const int t = BevelWidth(Design.CellHeight);
+        for (int z = 1; z <= LastElement; ++z) {
+            const Rect cell = ElementCellRect(Design, z);
+            Rgb expected = ElementColour(z, m, InitialTemperature);
+            if (m == DisplayMode::CrystalStructure)
+                expected = LightenColour(expected, 0.7);
+            const Rect inside{cell.Left + t + 1, cell.Top + t + 1, cell.Right - t - 1, cell.Bottom - t - 1};
+            QVERIFY2(DominantColour(image, inside) == expected, QByteArray::number(z).constData());
+            COMPARE_PIXEL(image, cell.Left, cell.Top, Black);
+            COMPARE_PIXEL(image, cell.Right - 1, cell.Bottom - 1, Black);
+        }
+    }
+
+    void cornerMarkOnElementsWithoutAStableIsotope()
+    {
+        const QImage image = RenderDesign(DisplayMode::Normal);
+        // Element 117 has no isotope rows: (562, 269, 598, 314), bevel 3. The
+        // first line runs from (593, 303) to just before (586, 310), which
+        // is the bevel's.
+        const Rgb fill = CategoryColour(ElementCategory::OtherMetal);
+        const Rgb shadow = BevelShadow(BevelHighlight(fill));
+        COMPARE_PIXEL(image, 593, 303, Black);
+        COMPARE_PIXEL(image, 587, 309, Black);
+        COMPARE_PIXEL(image, 586, 310, shadow);
+        COMPARE_PIXEL(image, 593, 309, Black);  // the triangle's corner
+        COMPARE_PIXEL(image, 593, 302, fill);
+        COMPARE_PIXEL(image, 586, 309, fill);
+    }
+
+    void lowColourCellsHaveNoBevelAndTheMarkInTheCorner()
+    {
+        QImage image(DesignClientWidth, DesignClientHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        FontCache fonts;
+        fonts.RecreateSharedFonts(DesignClientHeight, false);
+        {
+            QPainter painter(&image);
+            DeviceContext dc(painter, {DesignClientWidth, DesignClientHeight});
+            DrawElementCell(dc, Design, fonts, {}, 117, false);
+            DrawElementCell(dc, Design, fonts, {}, 0, false);    // ignored
+            DrawElementCell(dc, Design, fonts, {}, 119, false);  // ignored
+        }
+        const Rgb fill = CategoryColour(ElementCategory::OtherMetal);
+        COMPARE_PIXEL(image, 563, 290, fill);
+        COMPARE_PIXEL(image, 596, 290, fill);
+        COMPARE_PIXEL(image, 580, 312, fill);
+        // The mark's first line runs from (596, 306) to just before (589, 313).
+        COMPARE_PIXEL(image, 596, 306, Black);
+        COMPARE_PIXEL(image, 590, 312, Black);
+        COMPARE_PIXEL(image, 589, 313, Black);  // the frame
+        QCOMPARE(CountPixels(image, {0, 0, 560, DesignClientHeight}, White), 560 * DesignClientHeight);
+    }
+
+    void categoryLegendSwatches()
+    {
+        const QImage image = RenderDesign(DisplayMode::Normal);
+        for (const CategoryLegendEntry& entry : CategoryLegend) {
+            const Rect swatch = LegendSwatchRect(LegendPoint(Design, entry.Place));
+            const Rgb colour = ElementColour(entry.SampleElement, DisplayMode::Normal, InitialTemperature);
+            COMPARE_PIXEL(image, swatch.Left, swatch.Top, FrameColour);
+            COMPARE_PIXEL(image, swatch.Right - 1, swatch.Bottom - 1, FrameColour);
+            COMPARE_PIXEL(image, swatch.Left + 1, swatch.Top + 1, colour);
+            COMPARE_PIXEL(image, swatch.Right - 2, swatch.Bottom - 2, colour);
+            COMPARE_PIXEL(image, swatch.Left - 1, swatch.Top + 5, White);
+        }
+        // The label starts right of the swatch, at the legend point.
+        const auto [first, last] = DarkSpan(image, 102, 50, 250, 66);
+        QVERIFY2(first >= 105 && first <= 107, QByteArray::number(first).constData());
+        QVERIFY(last > first + 40);
+    }
+
+    void headingIsBlueAtItsPoint()
+    {
+        const QImage image = RenderDesign(DisplayMode::Normal);
+        const Rect heading{Design.HeadingX, 0, Design.HeadingX + 200, 40};
+        QVERIFY(CountPixels(image, heading, {0, 0, 234}) > 20);
+        QCOMPARE(CountPixels(image, {0, 0, Design.HeadingX - 1, 5}, White), (Design.HeadingX - 1) * 5);
+    }
+
+    void colourBarColumnsAndFrame_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (int mode : {1, 2, 6, 7, 11, 13, 17})
+            QTest::newRow(QByteArray::number(mode).constData()) << mode;
+    }
+
+    void colourBarColumnsAndFrame()
+    {
+        QFETCH(int, mode);
+        const PropertyMode property = *PropertyModeFor(static_cast<DisplayMode>(mode));
+        const QImage image = RenderDesign(property.Mode);
+        for (int x = 200; x <= 319; ++x) {
+            const Rgb column = ColourBarColour(property.Scale, x);
+            COMPARE_PIXEL(image, x, 100, column);
+            COMPARE_PIXEL(image, x, 109, column);
+        }
+        for (int y = 93; y <= 110; ++y) {
+            COMPARE_PIXEL(image, 199, y, FrameColour);
+            COMPARE_PIXEL(image, 320, y, FrameColour);
+        }
+        COMPARE_PIXEL(image, 250, 93, FrameColour);
+        COMPARE_PIXEL(image, 250, 110, FrameColour);
+        COMPARE_PIXEL(image, 250, 111, White);
+    }
+
+    void magneticLegendZeroMarkAndSwatch()
+    {
+        const QImage image = RenderDesign(DisplayMode::MagneticSusceptibility);
+        for (int y = 79; y <= 95; ++y)
+            COMPARE_PIXEL(image, 260, y, Black);
+        COMPARE_PIXEL(image, 260, 96, (Rgb{236, 240, 251}));
+        COMPARE_PIXEL(image, 200, 43, FrameColour);
+        COMPARE_PIXEL(image, 219, 62, FrameColour);
+        COMPARE_PIXEL(image, 210, 53, (Rgb{255, 0, 0}));
+    }
+
+    void notStableSwatch()
+    {
+        const QImage image = RenderDesign(DisplayMode::ElectronAffinity);
+        COMPARE_PIXEL(image, 200, 43, FrameColour);
+        COMPARE_PIXEL(image, 210, 53, (Rgb{39, 156, 138}));
+        QVERIFY(IsDark(image, 232, 50) || DarkSpan(image, 230, 43, 330, 63).first >= 230);
+    }
+
+    void rangeValuesEndAndStartAtTheirColumns()
+    {
+        const QImage image = RenderDesign(DisplayMode::Density);
+        const auto smallest = DarkSpan(image, 100, 95, 199, 111);
+        const auto largest = DarkSpan(image, 321, 95, 450, 111);
+        QVERIFY(smallest.first >= 0 && smallest.second <= 180 && smallest.second >= 176);
+        QVERIFY(largest.first >= 340 && largest.first <= 343);
+    }
+
+    void stateLegendFollowsTheTemperature()
+    {
+        const StateLegendLayout at = StateLegendFor(Design);
+        const QImage warm = RenderDesign(DisplayMode::State, 300.0);
+        const QImage hot = RenderDesign(DisplayMode::State, 6000.0);
+        // The temperature line is centred on its point, and longer when hot.
+        const auto [warmFirst, warmLast] = DarkSpan(warm, 100, at.Temperature.Y, 420, at.Temperature.Y + 20);
+        const auto [hotFirst, hotLast] = DarkSpan(hot, 100, at.Temperature.Y, 420, at.Temperature.Y + 20);
+        QVERIFY(std::abs((warmFirst + warmLast) / 2 - at.Temperature.X) <= 2);
+        QVERIFY(std::abs((hotFirst + hotLast) / 2 - at.Temperature.X) <= 2);
+        QVERIFY(hotLast - hotFirst > warmLast - warmFirst);
+        // The state names in their colours.
+        const int y = at.Solid.Y;
+        QVERIFY(CountPixels(warm, {at.Solid.X - 30, y, at.Solid.X + 30, y + 20}, SolidColour) > 5);
+        QVERIFY(CountPixels(warm, {at.Liquid.X - 30, y, at.Liquid.X + 30, y + 20}, LiquidColour) > 5);
+        QVERIFY(CountPixels(warm, {at.Gas.X - 30, y, at.Gas.X + 30, y + 20}, GasColour) > 5);
+        // No colour bar in this mode.
+        COMPARE_PIXEL(warm, 199, 100, White);
+    }
+
+    void crystalLegendPicturesStayInTheirRectangles()
+    {
+        const QImage image = RenderDesign(DisplayMode::CrystalStructure);
+        for (const CrystalLegendEntry& entry : CrystalLegend) {
+            const Point at = LegendPoint(Design, entry.Place);
+            const Rect picture = CrystalLegendPictureRect(at);
+            QVERIFY(CountPixels(image, picture, White) < picture.Width() * picture.Height() - 20);
+            const Rect leftOf{picture.Left - 4, picture.Top, picture.Left, picture.Bottom};
+            QCOMPARE(CountPixels(image, leftOf, White), 4 * picture.Height());
+            QCOMPARE(CountPixels(image, {picture.Left, picture.Bottom, picture.Right, picture.Bottom + 2}, White),
+                     2 * picture.Width());
+        }
+    }
+
+    void crystalCellsShowTheirPictureOnly()
+    {
+        const QImage image = RenderDesign(DisplayMode::CrystalStructure);
+        const int t = BevelWidth(Design.CellHeight);
+        for (int z = 1; z <= LastElement; ++z) {
+            const Rect cell = ElementCellRect(Design, z);
+            const Rect picture = CrystalPictureRect(cell, t);
+            // Below the symbol: the picture's lower part, and the background
+            // beside it where the atomic number would be.
+            const Rect lower{picture.Left, cell.Top + 20, picture.Right, picture.Bottom};
+            const Rgb background = LightenColour(ElementColour(z, DisplayMode::Normal, 0), 0.7);
+            const int plain = CountPixels(image, lower, background);
+            const bool hasPicture = Element(z).CrystalStructure != CrystalStructure::NoCrystalStructure;
+            QVERIFY2(hasPicture == (plain < lower.Width() * lower.Height()), QByteArray::number(z).constData());
+            QCOMPARE(CountPixels(image, {cell.Left + t + 1, picture.Bottom, cell.Right - t - 1, cell.Bottom - t - 1},
+                                 background),
+                     (cell.Width() - 2 * t - 2) * (cell.Bottom - t - 1 - picture.Bottom));
+        }
+    }
+
+    void pictureDrawsOnlyInsideItsRectangle_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code = 1; code <= 8; ++code)
+            QTest::newRow(CrystalStructureText(static_cast<CrystalStructure>(code))) << code;
+    }
+
+    void pictureDrawsOnlyInsideItsRectangle()
+    {
+        QFETCH(int, code);
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const Rect r{10, 12, 36, 40};
+        {
+            QPainter painter(&image);
+            DeviceContext dc(painter, {64, 64});
+            DrawCrystalPicture(dc, r, static_cast<CrystalStructure>(code));
+            DrawCrystalPicture(dc, {40, 40, 60, 60}, CrystalStructure::NoCrystalStructure);
+        }
+        const int inside = r.Width() * r.Height() - CountPixels(image, r, White);
+        QVERIFY(inside > 60);
+        QCOMPARE(CountPixels(image, {0, 0, 64, 64}, White) + inside, 64 * 64);
+    }
+
+    void anySizePaintsEveryMode_data()
+    {
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        for (auto [cx, cy] : {std::pair{1, 1}, {3, 2}, {12, 9}, {40, 70}, {200, 100}, {100, 400}, {1920, 1080},
+                              {3840, 2160}})
+            QTest::newRow((QByteArray::number(cx) + "x" + QByteArray::number(cy)).constData()) << cx << cy;
+    }
+
+    void anySizePaintsEveryMode()
+    {
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        for (int mode = 0; mode < DisplayModeCount; ++mode) {
+            const QImage image = Render(cx, cy, {static_cast<DisplayMode>(mode), false, 6000.0});
+            QCOMPARE(image.size(), QSize(cx, cy));
+        }
+        // Scaled cells: hydrogen's frame at its scaled rectangle.
+        const TableLayout layout = ComputeTableLayout(cx, cy);
+        const Rect h = ElementCellRect(layout, 1);
+        if (layout.CellWidth > 4 && layout.CellHeight > 4) {
+            const QImage image = Render(cx, cy, {});
+            COMPARE_PIXEL(image, h.Left, h.Top, Black);
+            COMPARE_PIXEL(image, h.Right - 1, h.Bottom - 1, Black);
+            COMPARE_PIXEL(image, h.Right, h.Top + 2, White);
+        }
+    }
+};
+
+QTEST_MAIN(TablePainterTest)
+#include "tablepainter_test.moc"
