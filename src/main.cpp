@@ -2,16 +2,23 @@
 // any window system starts, so bad options and the non-interactive actions
 // need no display.
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 
 #include "app/commandline.h"
 #include "app/mainframe.h"
 #include "app/screenshot.h"
+#include "molweight/formulaerror.h"
+#include "molweight/formulaevaluator.h"
+#include "molweight/formulatext.h"
 
 using namespace quorvin;
 
@@ -30,11 +37,37 @@ ViewState InitialState(const CommandLine& line)
     return state;
 }
 
-int Screenshot(int argc, char** argv, const CommandLine& line)
+// Prints the molecular weight, or "Formula Error" with the reason on
+// standard error.
+int PrintFormula(const CommandLine& line)
 {
-    // Rendering needs no display: use the offscreen platform unless one was chosen.
+    const FormulaResult result = EvaluateFormula(line.Formula);
+    std::puts(FormulaResultText(result).c_str());
+    if (result.Ok())
+        return 0;
+    std::fprintf(stderr, "quorvin: %s\n", FormulaErrorMessage(*result.Error).c_str());
+    return 1;
+}
+
+// Prepares the environment of a run without a window: the offscreen platform
+// unless one was chosen, and a private runtime folder where a session
+// without one (a script, a service) has none, which Qt would complain about.
+void PrepareHeadlessRun()
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const std::string runtime = "/tmp/runtime-" + std::to_string(getuid());
+        struct stat info {};
+        if ((mkdir(runtime.c_str(), 0700) == 0 || errno == EEXIST) && stat(runtime.c_str(), &info) == 0 &&
+            info.st_uid == getuid() && (info.st_mode & 077) == 0)
+            qputenv("XDG_RUNTIME_DIR", runtime.c_str());
+    }
+}
+
+int Screenshot(int argc, char** argv, const CommandLine& line)
+{
+    PrepareHeadlessRun();
     QApplication app(argc, argv);
     const QImage image = RenderMainView(InitialState(line), line.Width, line.Height);
     const std::string error = SaveImageFile(image, line.ScreenshotFile);
@@ -66,6 +99,7 @@ int main(int argc, char** argv)
     case CommandAction::Screenshot:
         return Screenshot(argc, argv, line);
     case CommandAction::Formula:
+        return PrintFormula(line);
     case CommandAction::Json:
         std::fprintf(stderr, "quorvin: this action is not available yet\n");
         return 2;

@@ -13,6 +13,10 @@
 #include "app/helpwindow.h"
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
+#include "data/elementstore.h"
+#include "molweight/formulaerror.h"
+#include "molweight/formulaevaluator.h"
+#include "molweight/formulatext.h"
 
 namespace quorvin {
 
@@ -39,6 +43,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 
     view_ = new CTavrelView(state_, layout_, fonts_, this);
     setCentralWidget(view_);
+    connect(view_, &CTavrelView::temperatureMoved, this, [this](double kelvin) {
+        state_.CurrentTemperature = kelvin;
+        view_->update();
+    });
+    connect(view_, &CTavrelView::elementActivated, this, &CMainFrame::OpenElementWindow);
 
     resize(DesignClientWidth, menuBar()->sizeHint().height() + DesignClientHeight);
     ComputeLayout();
@@ -73,6 +82,7 @@ void CMainFrame::CreateCalculatorBar()
     result_->setFrame(false);
     result_->setWhatsThis(tr("The molar mass of the formula, or \"Formula Error\" with the reason in the status bar."));
     calculatorBar_->addWidget(bar);
+    connect(formula_, &QLineEdit::textChanged, this, &CMainFrame::UpdateMolecularWeight);
     addToolBar(Qt::TopToolBarArea, calculatorBar_);
 }
 
@@ -155,7 +165,7 @@ void CMainFrame::OnViewCommand(int id)
     for (const ViewCommand& command : ViewCommands)
         if (command.Id == id)
             state_.DisplayMode = command.DisplayMode;
-    view_->update();
+    view_->StateChanged();
 }
 
 void CMainFrame::SetViewMenuForGraph()
@@ -182,7 +192,7 @@ void CMainFrame::SetViewMenuForGraph()
     state_.DisplayMode = DisplayMode::AtomicMass;
     CheckDisplayModeItem(bar, 32802);
     state_.GraphShown = true;
-    view_->update();
+    view_->StateChanged();
 }
 
 void CMainFrame::SetViewMenuForTable()
@@ -207,7 +217,37 @@ void CMainFrame::SetViewMenuForTable()
     state_.DisplayMode = DisplayMode::Normal;
     CheckDisplayModeItem(bar, 32772);
     state_.GraphShown = false;
-    view_->update();
+    view_->StateChanged();
+}
+
+void CMainFrame::UpdateMolecularWeight()
+{
+    const QString text = formula_->text();
+    if (text.isEmpty())
+        return;  // the last result stays
+    const FormulaResult result = EvaluateFormula(text.toStdString());
+    result_->setText(QString::fromStdString(FormulaResultText(result)));
+    if (result.Ok()) {
+        result_->setToolTip({});
+        formula_->setToolTip({});
+        statusBar()->clearMessage();
+    } else {
+        const QString reason = QString::fromStdString(FormulaErrorMessage(*result.Error));
+        result_->setToolTip(reason);
+        formula_->setToolTip(reason);
+        statusBar()->showMessage(reason);
+    }
+}
+
+void CMainFrame::OpenElementWindow(int z)
+{
+    if (!IsElementNumber(z))
+        return;
+    auto* window = new QWidget(this, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QString::fromUtf8(Element(z).Name));
+    window->resize(345, 456);
+    window->show();
 }
 
 void CMainFrame::OnAppAbout()

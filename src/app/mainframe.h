@@ -46,6 +46,10 @@ public slots:
     void SetViewMenuForTable();
     void OnAppAbout();
     void OnHelp();
+    // Evaluates the formula field into the result field; an empty field
+    // leaves the last result standing.
+    void UpdateMolecularWeight();
+    void OpenElementWindow(int z);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -3,7 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/temperatureslider.h"
 #include "paint/devicecontext.h"
+#include "table/hittest.h"
+#include "table/sliderlayout.h"
 
 namespace quorvin {
 
@@ -24,6 +27,35 @@ CTavrelView::CTavrelView(const ViewState& state, const TableLayout& layout, cons
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWhatsThis(tr("The periodic table. Click an element to open its window; choose a property from the "
                     "View menu to colour the table by it."));
+    slider_ = new TemperatureSlider(this);
+    const Rect r = SliderActivationRect;
+    slider_->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    SyncSlider();
+    // The slider's own moves set the temperature; the state then repaints us.
+    connect(slider_, &QSlider::valueChanged, this, [this](int kelvin) {
+        if (kelvin != SliderPositionFor(state_.CurrentTemperature))
+            emit temperatureMoved(kelvin);
+    });
+}
+
+void CTavrelView::SyncSlider()
+{
+    const QSignalBlocker quiet(slider_);
+    slider_->setValue(SliderPositionFor(state_.CurrentTemperature));
+    slider_->setVisible(SliderShown(state_));
+}
+
+void CTavrelView::StateChanged()
+{
+    SyncSlider();
+    update();
+}
+
+void CTavrelView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const Rect r = SliderRect(width());
+    slider_->setGeometry(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void CTavrelView::paintEvent(QPaintEvent*)
@@ -35,6 +67,11 @@ void CTavrelView::paintEvent(QPaintEvent*)
 
 void CTavrelView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton) {
+        const QPoint p = event->position().toPoint();
+        if (const int z = HitTestTable(layout_, state_, p.x(), p.y()); z > 0)
+            emit elementActivated(z);
+    }
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -11,6 +11,7 @@
 #include "app/mainframe.h"
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
+#include "app/temperatureslider.h"
 
 using namespace quorvin;
 
@@ -177,6 +178,118 @@ private slots:
         frame.resize(1270, 998 + menu);
         QTRY_COMPARE(frame.View()->size(), QSize(1270, 998 - CalculatorBarHeight - StatusBarHeight));
         QCOMPARE(frame.FrameClientSize(), QSize(1270, 998));
+    }
+
+    void sliderShowsOnlyInStateModeAtTheCurrentTemperature()
+    {
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        TemperatureSlider* slider = frame.View()->Slider();
+        QVERIFY(!slider->isVisible());
+        Choose(frame, "&View", "&State");
+        QVERIFY(slider->isVisible());
+        QCOMPARE(slider->value(), 300);  // the thumb starts on the temperature in use
+        QCOMPARE(slider->palette().color(QPalette::Window), QColor(Qt::white));
+        Choose(frame, "&View", "&Density");
+        QVERIFY(!slider->isVisible());
+    }
+
+    void sliderKeysAndEndsSetTheTemperature()
+    {
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        Choose(frame, "&View", "&State");
+        TemperatureSlider* slider = frame.View()->Slider();
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(frame.State().CurrentTemperature, 350.0);
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        QCOMPARE(frame.State().CurrentTemperature, 850.0);
+        QTest::keyClick(slider, Qt::Key_PageDown);
+        QTest::keyClick(slider, Qt::Key_Left);
+        QCOMPARE(frame.State().CurrentTemperature, 300.0);
+        QTest::keyClick(slider, Qt::Key_End);
+        QCOMPARE(frame.State().CurrentTemperature, 6000.0);
+        QTest::keyClick(slider, Qt::Key_Home);
+        QCOMPARE(frame.State().CurrentTemperature, 0.0);
+    }
+
+    void sliderKeepsItsTemperatureAndFollowsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("901") << 901 << QRect(280, 130, 270, 20);
+        QTest::newRow("900") << 900 << QRect(180, 105, 270, 20);
+        QTest::newRow("660") << 660 << QRect(130, 90, 270, 20);
+    }
+
+    void sliderKeepsItsTemperatureAndFollowsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QRect, place);
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        Choose(frame, "&View", "&State");
+        TemperatureSlider* slider = frame.View()->Slider();
+        slider->setValue(2500);
+        frame.resize(width, frame.height() + 40);
+        QTRY_COMPARE(frame.View()->width(), width);
+        QCOMPARE(slider->geometry(), place);
+        QCOMPARE(slider->value(), 2500);
+        QCOMPARE(frame.State().CurrentTemperature, 2500.0);
+    }
+
+    void clickOnACellActivatesItsElement_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("z");
+        QTest::newRow("hydrogen") << QPoint(20, 20) << 1;
+        QTest::newRow("helium") << QPoint(630, 20) << 2;
+        QTest::newRow("lanthanum") << QPoint(80, 322) << 57;
+        QTest::newRow("legend") << QPoint(300, 60) << 0;
+        QTest::newRow("gap") << QPoint(300, 318) << 0;
+        QTest::newRow("heading") << QPoint(300, 2) << 0;
+    }
+
+    void clickOnACellActivatesItsElement()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, z);
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QSignalSpy activated(frame.View(), &CTavrelView::elementActivated);
+        QTest::mouseClick(frame.View(), Qt::LeftButton, {}, point);
+        QCOMPARE(activated.size(), z ? 1 : 0);
+        if (z)
+            QCOMPARE(activated.at(0).at(0).toInt(), z);
+    }
+
+    void noClickActivatesWhileTheGraphIsShown()
+    {
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        Choose(frame, "&Window", "&Graph");
+        QSignalSpy activated(frame.View(), &CTavrelView::elementActivated);
+        QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(activated.size(), 0);
+    }
+
+    void calculatorFollowsTheFormulaField()
+    {
+        CMainFrame frame;
+        QTest::keyClicks(frame.FormulaField(), "Fe2(SO4)3");
+        QCOMPARE(frame.ResultField()->text(), QStringLiteral("Molecular Weight: 399.879 g/mole"));
+        frame.FormulaField()->setText(QStringLiteral("XxO"));
+        QCOMPARE(frame.ResultField()->text(), QStringLiteral("Formula Error"));
+        QVERIFY(frame.ResultField()->toolTip().contains(QStringLiteral("'Xx'")));
+        QCOMPARE(frame.statusBar()->currentMessage(), frame.ResultField()->toolTip());
+        frame.FormulaField()->clear();  // an empty field leaves the last result standing
+        QCOMPARE(frame.ResultField()->text(), QStringLiteral("Formula Error"));
     }
 
     void aboutBoxShowsItsTexts()

@@ -1,0 +1,108 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run Quorvin(const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the program must choose offscreen itself
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUORVIN_BINARY), args);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpAndVersion()
+    {
+        const Run help = Quorvin({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.contains("--screenshot"));
+        const Run version = Quorvin({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QStringLiteral("quorvin 1.1\n"));
+    }
+
+    void screenshotWithoutADisplay()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("table.png");
+        const Run run = Quorvin({"--screenshot", file});
+        QCOMPARE(run.exitCode, 0);
+        const QImage image(file);
+        QCOMPARE(image.size(), QSize(635, 453));
+        // An 8-bit RGB PNG: bit depth 8, colour type 2 in the header chunk.
+        QFile png(file);
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        const QByteArray header = png.read(26);
+        QCOMPARE(int(header.at(24)), 8);
+        QCOMPARE(int(header.at(25)), 2);
+        const Run big = Quorvin({"--screenshot", file, "--size", "1270x998"});
+        QCOMPARE(big.exitCode, 0);
+        QCOMPARE(QImage(file).size(), QSize(1270, 952));
+    }
+
+    void badOptionsExitTwoWithOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown") << QStringList{"--bogus"};
+        QTest::newRow("mode") << QStringList{"--screenshot", "x.png", "--mode", "99"};
+        QTest::newRow("size") << QStringList{"--screenshot", "x.png", "--size", "12"};
+        QTest::newRow("missing") << QStringList{"--screenshot"};
+    }
+
+    void badOptionsExitTwoWithOneLine()
+    {
+        QFETCH(QStringList, args);
+        const Run run = Quorvin(args);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void unwritableFileExitsOneAndLeavesNothing()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("missing/folder/table.png");
+        const Run run = Quorvin({"--screenshot", file});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void formulaPrintsItsWeightOrItsError()
+    {
+        const Run good = Quorvin({"--formula", "KAl(SO4)2.12H2O"});
+        QCOMPARE(good.exitCode, 0);
+        QCOMPARE(good.out, QStringLiteral("Molecular Weight: 474.389 g/mole\n"));
+        const Run bad = Quorvin({"--formula", "XxO"});
+        QCOMPARE(bad.exitCode, 1);
+        QCOMPARE(bad.out, QStringLiteral("Formula Error\n"));
+        QVERIFY(bad.err.contains("'Xx'"));
+        const Run empty = Quorvin({"--formula", ""});
+        QCOMPARE(empty.exitCode, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "cli_test.moc"
