@@ -1,0 +1,116 @@
+#include "graph/graphpainter.h"
+
+#include <optional>
+
+#include "graph/graphlayout.h"
+#include "graph/graphproperty.h"
+#include "graph/graphscale.h"
+#include "paint/devicecontext.h"
+#include "table/fontcache.h"
+#include "table/tablelayout.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr int PeriodLabelSize = 9;
+constexpr int AxisLabelSize = 13;
+constexpr int UnitSize = 13;
+constexpr int BoundLabelSize = 12;
+constexpr int TitleRaise = 5;
+
+void DrawPlotFrame(DeviceContext& dc, const GraphLayout& graph)
+{
+    dc.FrameRect(graph.Plot, FrameBrushColour);
+}
+
+void DrawPeriodLines(DeviceContext& dc, const GraphLayout& graph)
+{
+    const Pen previous = dc.SelectPen(SolidPen(PeriodLineColour));
+    dc.SetTextColor(Black);
+    for (const int z : PeriodEnds) {
+        const int x = graph.X(z);
+        dc.MoveTo(x, graph.Plot.Top);
+        dc.LineTo(x, graph.Plot.Bottom);
+        DrawTextAt(dc, x + PeriodLabelOffset, graph.Plot.Top + PeriodLabelOffset, FontNumber::Arial22,
+                   PeriodLabelSize, TextStyle::Regular, PeriodLabel(z));
+    }
+    dc.SelectPen(previous);
+}
+
+void DrawAxisLabel(DeviceContext& dc, const GraphLayout& graph)
+{
+    dc.SetTextColor(Black);
+    DrawTextAt(dc, graph.Plot.Left + AxisLabelColumns * graph.ColumnWidth, graph.Plot.Bottom + AxisLabelGap,
+               FontNumber::Arial22, AxisLabelSize, TextStyle::Regular, "Atomic Number");
+}
+
+void DrawUnit(DeviceContext& dc, const GraphLayout& graph, std::string_view unit)
+{
+    dc.SetTextColor(Black);
+    // The vertical style draws in its own Arial whatever the font number.
+    DrawTextAt(dc, graph.Plot.Left - LeftTextInset, (graph.Plot.Top + graph.Plot.Bottom) / 2, FontNumber::Arial22,
+               UnitSize, TextStyle::Vertical, unit);
+}
+
+void DrawBoundLabels(DeviceContext& dc, const GraphLayout& graph, const GraphBounds& bounds)
+{
+    const GraphBoundTexts texts = FormatGraphBounds(bounds);
+    dc.SetTextColor(GraphTitleColour);
+    const int x = graph.Plot.Left - LeftTextInset;
+    DrawTextAt(dc, x, graph.Plot.Top - MaxLabelRaise, FontNumber::Arial22, BoundLabelSize, TextStyle::Regular,
+               texts.Max);
+    DrawTextAt(dc, x, graph.Plot.Bottom, FontNumber::Arial22, BoundLabelSize, TextStyle::Regular, texts.Min);
+}
+
+void DrawCurve(DeviceContext& dc, const GraphLayout& graph, const GraphBounds& bounds, const GraphValues& values)
+{
+    const Pen previousPen = dc.SelectPen(SolidPen(CurveColour));
+    const Brush previousBrush = dc.SelectBrush(BlackBrush);
+    const GraphScale scale(bounds, graph.Plot.Top, graph.Plot.Bottom);
+    for (const CurvePoint& point : ComputeCurve(graph, scale, values)) {
+        dc.Ellipse(point.Dot);
+        if (point.StartsRun)
+            dc.MoveTo(point.At.X, point.At.Y);
+        else
+            dc.LineTo(point.At.X, point.At.Y);
+    }
+    dc.SelectBrush(previousBrush);
+    dc.SelectPen(previousPen);
+}
+
+}  // namespace
+
+void DrawGraphTitle(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, std::string_view title)
+{
+    dc.SetTextColor(GraphTitleColour);
+    const QFont previous = dc.SelectFont(fonts.HeadingFont);
+    const int width = dc.GetTextExtent(title).Width;
+    dc.TextOut(dc.ClientSize().Width / 2 - width / 2, layout.HeadingY - TitleRaise, title);
+    dc.SelectFont(previous);
+}
+
+void DrawPropertyGraph(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, DisplayMode mode)
+{
+    const Rgb previousColour = dc.SetTextColor(Black);
+    const TextAlign previousAlign = dc.SetTextAlign(TextAlign::Top);
+    const GraphLayout graph = ComputeGraphLayout(dc.ClientSize());
+
+    DrawPlotFrame(dc, graph);
+    DrawPeriodLines(dc, graph);
+    DrawAxisLabel(dc, graph);
+    if (const std::optional<GraphProperty> property = GraphPropertyFor(mode)) {
+        DrawUnit(dc, graph, property->Unit);
+        DrawGraphTitle(dc, layout, fonts, property->Title);
+        const GraphValues values = GraphValuesFor(mode);
+        if (const std::optional<GraphBounds> bounds = ComputeGraphBounds(values, property->LowerBound)) {
+            DrawBoundLabels(dc, graph, *bounds);
+            DrawCurve(dc, graph, *bounds, values);
+        }
+    }
+
+    dc.SetTextAlign(previousAlign);
+    dc.SetTextColor(previousColour);
+}
+
+}  // namespace quorvin

@@ -1,0 +1,46 @@
+#pragma once
+
+// The property graph: what each display mode plots, and the values it plots.
+//
+// How data flows through this folder:
+//   element store -> GraphValuesFor (this file): one value or a gap per element
+//   -> ComputeGraphBounds / ChooseBoundFormat (graphscale.h): the fitted
+//      linear scale and its two labels
+//   -> ComputeGraphLayout / ComputeCurve (graphlayout.h): pixels of the
+//      frame, the period lines, the dots and the polyline runs
+//   -> DrawPropertyGraph (graphpainter.h, the only part that draws): paints
+//      all of it on a DeviceContext.
+// Every paint recomputes everything; nothing is kept between paints.
+
+#include <array>
+#include <optional>
+
+#include "data/elementrecord.h"
+#include "table/displaymode.h"
+
+namespace quorvin {
+
+struct GraphProperty {
+    quorvin::DisplayMode Mode;
+    const char* Unit;   // written upwards at the left; UTF-8; empty for none
+    const char* Title;  // centred above the plot
+    // A lower bound fixed whatever the smallest value (heat of vaporization
+    // only); values below it are drawn below the frame.
+    std::optional<double> LowerBound;
+};
+
+// The graph's property in `mode`; nothing for the modes the graph does not
+// offer (0 Normal, 15 State and 18 Crystal Structure).
+std::optional<GraphProperty> GraphPropertyFor(DisplayMode mode);
+
+// The value plotted for an element in `mode`, or nothing where the graph
+// leaves a gap: NoData, and also Ferromagnetic in mode 11 and
+// NotStableAffinity in mode 13 (those elements have no number to plot).
+std::optional<double> GraphValue(DisplayMode mode, const ElementRecord& element);
+
+// Indexed by atomic number; index 0 (the neutron) is never plotted and stays empty.
+using GraphValues = std::array<std::optional<double>, ElementCount>;
+
+GraphValues GraphValuesFor(DisplayMode mode);
+
+}  // namespace quorvin
