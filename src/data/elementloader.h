@@ -54,4 +54,69 @@ constexpr void AddIsotope(ElementTable& store, int z, int massNumber, double abu
     ++e.IsotopeCount;
 }
 
+// Physical properties of one element; the atomic radius comes in nanometres
+// and is stored in angstrom. Any value may be NoData.
+constexpr void SetPhysicalProperties(ElementTable& store, int z, double atomicRadiusNm, double photoelectricWork,
+                                     double meltingPoint, double boilingPoint, double density, double specificHeat,
+                                     double heatOfFusion, double heatOfVaporization, double thermalExpansion,
+                                     double thermalConductivity)
+{
+    ElementRecord& e = store[static_cast<std::size_t>(z)];
+    e.AtomicRadius = atomicRadiusNm == NoData ? NoData : atomicRadiusNm * 10.0;
+    e.AtomicNumber = z;
+    e.PhotoelectricWork = photoelectricWork;
+    e.MeltingPoint = meltingPoint;
+    e.BoilingPoint = boilingPoint;
+    e.Density = density;
+    e.SpecificHeat = specificHeat;
+    e.HeatOfFusion = heatOfFusion;
+    e.HeatOfVaporization = heatOfVaporization;
+    e.ThermalExpansion = thermalExpansion;
+    e.ThermalConductivity = thermalConductivity;
+}
+
+// Oxidation states for slots 1 to 8 (NoDataInt for an empty slot); slots 9
+// and 10 are left as they are.
+constexpr void SetOxidationStates(ElementTable& store, int z, const int (&states)[8])
+{
+    ElementRecord& e = store[static_cast<std::size_t>(z)];
+    for (int i = 0; i < 8; ++i)
+        e.OxidationStates[i] = states[i];
+}
+
+// First, second and third ionization potentials in volts, each possibly NoData.
+constexpr void SetIonizationPotentials(ElementTable& store, int z, double first, double second, double third)
+{
+    ElementRecord& e = store[static_cast<std::size_t>(z)];
+    e.IonizationPotentials[0] = first;
+    e.IonizationPotentials[1] = second;
+    e.IonizationPotentials[2] = third;
+}
+
+// Emission line energies in keV, 0.0 for a missing line.
+constexpr void SetFluorescenceEnergies(ElementTable& store, int z, const double (&energies)[FluorescenceLineCount])
+{
+    ElementRecord& e = store[static_cast<std::size_t>(z)];
+    for (int i = 0; i < FluorescenceLineCount; ++i)
+        e.FluorescenceEnergies[i] = energies[i];
+}
+
+// Binding energies in eV, 0.0 for a missing level.
+constexpr void SetBindingEnergies(ElementTable& store, int z, const double (&energies)[BindingLevelCount])
+{
+    ElementRecord& e = store[static_cast<std::size_t>(z)];
+    for (int i = 0; i < BindingLevelCount; ++i)
+        e.BindingEnergies[i] = energies[i];
+}
+
+// Abundances in the solar system (atom percent), the Earth's crust (mg/kg)
+// and sea water (mg/L), each possibly NoData.
+constexpr void SetAbundances(ElementTable& store, int z, double solarSystem, double crust, double sea)
+{
+    ElementRecord& e = store[static_cast<std::size_t>(z)];
+    e.SolarSystemAbundance = solarSystem;
+    e.CrustAbundance = crust;
+    e.SeaAbundance = sea;
+}
+
 }  // namespace quorvin

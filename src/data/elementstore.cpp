@@ -1,18 +1,16 @@
 #include "data/elementstore.h"
 
+#include "data/abundanceloader.h"
+#include "data/chemicalloader.h"
 #include "data/elementloader.h"
+#include "data/factsloader.h"
 #include "data/identityloader.h"
+#include "data/physicalloader.h"
+#include "data/xrayloader.h"
 
 namespace quorvin {
 
 namespace {
-
-// Writes the atomic numbers (the first values of the physical property loader).
-constexpr void LoadAtomicNumbers(ElementTable& store)
-{
-    for (int z = 0; z <= LastElement; ++z)
-        store[static_cast<std::size_t>(z)].AtomicNumber = z;
-}
 
 // The loaders in the order the program has always run them. They write
 // disjoint fields, so the order does not change the result.
@@ -21,7 +19,20 @@ constexpr ElementTable LoadElementDatabase()
     ElementTable store{};
     LoadIdentityFirstPart(store);
     LoadIdentitySecondPart(store);
-    LoadAtomicNumbers(store);
+    LoadPhysicalProperties(store);
+    LoadFactsAndDescriptions(store);
+    LoadFluorescenceEnergies(store);
+    LoadBindingEnergies(store);
+    LoadMagneticSusceptibility(store);
+    LoadResistivity(store);
+    LoadElectronAffinity(store);
+    LoadPolarizability(store);
+    LoadOxidationStates(store);
+    LoadCrystalStructure(store);
+    LoadElectronegativity(store);
+    LoadIonizationPotentials(store);
+    LoadCovalentRadius(store);
+    LoadAbundances(store);
     return store;
 }
 

@@ -1,0 +1,254 @@
+"""The isotope rows: bodr's isotopes.xml merged with kalzium-data's newer
+isotopes.xml, reduced to the rows the program lists, then edited by hand
+from tools/data/isotope_edits.tsv.
+
+Rules, in order:
+ 1. Half-life: kalzium-data's where it has one, else bodr's. kalzium-data
+    labels every half-life in seconds, but the values that bodr gives in
+    years are years there too.
+ 2. Decay mode: the most likely branch of kalzium-data, else of bodr.
+    Where the branches listed add up to less than half, only minor
+    branches are given and the main mode is unknown (rule 6).
+    kalzium-data's key "2betaplus" stands for alpha decay. Composite modes
+    (beta-minus with neutron emission, electron capture with proton
+    emission) count as their first step.
+ 3. Kept: every naturally occurring isotope and every isotope whose
+    half-life is at least MIN_HALF_LIFE seconds.
+ 4. A natural isotope with no single-step decay (one that can only decay
+    by double beta decay, or whose decay was never seen) is Stable.
+ 5. Electron capture of a light (Z <= 50), short-lived (under a day)
+    nucleus is listed as beta-plus: such nuclei mostly emit positrons.
+ 6. Where neither file gives a mode, it is worked out from the atomic
+    masses (the Q values of beta-minus, electron capture and alpha decay):
+    alpha decay where the Viola-Seaborg estimate of its partial half-life
+    comes within ten times the measured half-life, else the beta decay that
+    the masses allow. Such rows are
+    marked "estimated" in the table.
+ 7. The hand edits then add, change and remove rows (isomers, fission and
+    two-alpha rows, second branches, elements 116 and 118, corrections).
+ 7a. A decay branch of at least BRANCH_SHARE percent besides the main
+    one gets a row of its own, just after the main row.
+ 8. Each element lists MAX_ROWS rows or its count from the edits: every
+    natural isotope and every hand row, then the longest-lived others.
+"""
+
+import math
+
+from sources import SECONDS_PER_YEAR
+
+MIN_HALF_LIFE = 20.0
+BRANCH_SHARE = 20.0
+MAX_ROWS = 20  # for every element without a count of its own in the edits
+DAY = 86400.0
+MEV_PER_U = 931.49410242
+HE4 = 4.00260325413
+
+MODE_OF_KEY = {
+    "betaminus": "BetaMinus", "betaminusneutron": "BetaMinus", "betaminus2neutron": "BetaMinus",
+    "betaminus3neutron": "BetaMinus", "betaminusalpha": "BetaMinus", "betaminusalphaneutron": "BetaMinus",
+    "betaminus3alpha": "BetaMinus", "betaminusfission": "BetaMinus",
+    "alpha": "Alpha", "2betaplus": "Alpha", "alphabetaminus": "Alpha",
+    "betaplus": "BetaPlus", "betaplusproton": "BetaPlus", "betaplus2proton": "BetaPlus",
+    "betaplusalpha": "BetaPlus", "betaplus2alpha": "BetaPlus",
+    "ec": "ElectronCapture", "ecproton": "ElectronCapture", "ec2proton": "ElectronCapture",
+    "ec3proton": "ElectronCapture", "ecalpha": "ElectronCapture",
+    "neutron": "NeutronEmission", "2neutron": "NeutronEmission",
+    "proton": "ProtonEmission", "2proton": "ProtonEmission",
+    "2betaminus": "DoubleBeta",
+}
+
+
+def merge(bodr, kalzium):
+    """{(Z, A): {'mass', 'abundance', 'half_life' (s or None), 'mode' (or None)}}"""
+    years = {k for k, v in bodr.items() if v.get("unit") == "units:y"}
+    out = {}
+    for key in sorted(set(bodr) | set(kalzium)):
+        b, k = bodr.get(key, {}), kalzium.get(key, {})
+        if "half_life" in k:
+            hl = k["half_life"] * (SECONDS_PER_YEAR if key in years else 1.0)
+        elif "half_life" in b:
+            hl = b["half_life"] * (SECONDS_PER_YEAR if b.get("unit") == "units:y" else 1.0)
+        else:
+            hl = None
+        modes = k.get("modes") or b.get("modes") or {}
+        mode, minor = None, ()
+        if modes and sum(modes.values()) >= 50.0:
+            best = max(modes.items(), key=lambda kv: kv[1])[0]
+            mode = MODE_OF_KEY[best]
+        elif modes:
+            # Only minor branches are listed: the main one is missing.
+            minor = tuple(MODE_OF_KEY[m] for m in modes)
+        # A second branch of at least BRANCH_SHARE percent gets a row of its own.
+        branches = sorted({MODE_OF_KEY[m] for m, p in modes.items() if p >= BRANCH_SHARE} - {mode, "DoubleBeta", None})
+        out[key] = {
+            "mass": b.get("mass") or k.get("mass"),
+            "abundance": b.get("abundance") or k.get("abundance") or 0.0,
+            "half_life": hl,
+            "mode": mode,
+            "minor": minor,
+            "branches": branches if mode else [],
+        }
+    return out
+
+
+def q_values(data, z, a):
+    """Q values in MeV of beta-minus, electron capture and alpha decay (None where a mass is missing)."""
+    def m(zz, aa):
+        return data.get((zz, aa), {}).get("mass")
+    me = m(z, a)
+    out = []
+    for other in ((z + 1, a), (z - 1, a)):
+        mo = m(*other)
+        out.append(None if mo is None else (me - mo) * MEV_PER_U)
+    md = m(z - 2, a - 4)
+    out.append(None if md is None else (me - md - HE4) * MEV_PER_U)
+    return out
+
+
+def log_alpha_partial_half_life(z, a, q_alpha):
+    """Viola-Seaborg estimate (Sobiczewski's constants) of log10 of the alpha partial half-life in seconds."""
+    log_t = (1.66175 * z - 8.5166) / math.sqrt(q_alpha) - 0.20228 * z - 33.9069
+    if z % 2:
+        log_t += 0.772
+    if (a - z) % 2:
+        log_t += 1.066
+    return log_t
+
+
+def estimate_mode(data, z, a, half_life, exclude=()):
+    """The main decay mode from the Q values; alpha decay wins where its
+    Viola-Seaborg partial half-life is within ten times the measured half-life
+    (the formula is good to about that factor here)."""
+    q_minus, q_ec, q_alpha = q_values(data, z, a)
+    alpha_ok = q_alpha is not None and q_alpha > 0 and "Alpha" not in exclude
+    if alpha_ok and half_life and log_alpha_partial_half_life(z, a, q_alpha) < math.log10(10.0 * half_life):
+        return "Alpha"
+    if q_minus is not None and q_minus > 0 and "BetaMinus" not in exclude:
+        return "BetaMinus"
+    if q_ec is not None and q_ec > 0 and "ElectronCapture" not in exclude:
+        return "ElectronCapture"
+    return "Alpha" if alpha_ok else None
+
+
+def derived_row(data, z, a):
+    """The row the rules give for one nuclide: dict or None where nothing is known of it."""
+    d = data[(z, a)]
+    natural = d["abundance"] > 0
+    hl = d["half_life"]
+    mode, source = d["mode"], "data"
+    if natural and (hl is None or mode in (None, "DoubleBeta")):
+        return {"z": z, "a": a, "abundance": d["abundance"], "half_life": 0.0, "mode": "Stable",
+                "metastable": False, "source": "data"}
+    if hl is None:
+        return None
+    if mode is None:
+        mode, source = estimate_mode(data, z, a, hl, d["minor"]), "estimated"
+        if mode is None:
+            return None
+    if mode == "DoubleBeta":
+        return None
+    if mode == "ElectronCapture" and z <= 50 and hl < DAY:
+        mode = "BetaPlus"
+    return {"z": z, "a": a, "abundance": d["abundance"], "half_life": hl, "mode": mode,
+            "metastable": False, "source": source, "branches": d["branches"]}
+
+
+def select_rows(data, edits, max_rows=MAX_ROWS):
+    """The isotope rows of every element: [row dict] ordered by Z, then A.
+
+    edits: {"drop": {(z, a)}, "set": {(z, a): {field: value}}, "add": [row dict],
+            "count": {z: n}} from tools/data/isotope_edits.tsv.
+    """
+    by_z = {}
+    for (z, a) in data:
+        row = derived_row(data, z, a)
+        if row is None or (z, a) in edits["drop"]:
+            continue
+        row.update(edits["set"].get((z, a), {}))
+        by_z.setdefault(z, []).append(row)
+    for (z, a), change in edits["set"].items():
+        if not any(r["a"] == a for r in by_z.get(z, [])):
+            if "half_life" not in change:
+                raise ValueError(f"Z={z} A={a}: no derived row to change")
+            by_z.setdefault(z, []).append({"z": z, "a": a, "metastable": False, **change})
+    for row in edits["add"]:
+        by_z.setdefault(row["z"], [])
+    out = []
+    for z in sorted(by_z):
+        rows = by_z[z]
+        hand = [r for r in edits["add"] if r["z"] == z]
+        fixed = [r for r in rows if r["abundance"] > 0 or (r["z"], r["a"]) in edits["set"]]
+        rest = sorted((r for r in rows if r not in fixed), key=lambda r: (-r["half_life"], r["a"]))
+        long_lived = [r for r in rest if r["half_life"] >= MIN_HALF_LIFE]
+        want = edits["count"].get(z, min(max_rows, len(hand) + len(fixed) + len(long_lived)))
+        free = want - len(hand) - len(fixed)
+        if free < 0:
+            raise ValueError(f"Z={z}: {len(hand) + len(fixed)} rows must be kept but only {want} fit")
+        chosen = hand + fixed
+        for r in rest:
+            branch_rows = [dict(r, mode=m, source="branch", branches=[]) for m in r.get("branches", [])
+                           if not any(h["a"] == r["a"] and h["mode"] == m for h in hand)]
+            if len(chosen) + 1 + len(branch_rows) > want:
+                if len(chosen) < want and not branch_rows:
+                    chosen.append(r)
+                continue
+            chosen += [r] + branch_rows
+        if len(chosen) != want:
+            raise ValueError(f"Z={z}: only {len(chosen)} isotopes known, {want} wanted")
+        # Ground states before isomers of the same mass number, hand rows last.
+        chosen.sort(key=lambda r: (r["a"], r["metastable"], r["source"] in ("hand", "branch")))
+        out.extend(chosen)
+    return out
+
+
+UNIT_SECONDS = {"s": 1.0, "m": 60.0, "h": 3600.0, "d": DAY, "y": SECONDS_PER_YEAR}
+MODES = ("Stable", "BetaMinus", "Alpha", "BetaPlus", "ElectronCapture", "DoubleAlpha", "IsomericTransition",
+         "SpontaneousFission", "NeutronEmission", "ProtonEmission")
+
+
+def parse_half_life(text):
+    """Seconds from '388778987.5', '-6696', '11.93d', '7.04e8y'; None for '-'."""
+    if text == "-":
+        return None
+    sign = -1.0 if text.startswith("-") else 1.0
+    text = text.lstrip("-")
+    unit = text[-1] if text[-1] in UNIT_SECONDS else "s"
+    value = float(text[:-1] if text[-1] in UNIT_SECONDS else text)
+    return sign * value * UNIT_SECONDS[unit]
+
+
+def read_edits(path):
+    edits = {"drop": set(), "set": {}, "add": [], "count": {}}
+    for number, line in enumerate(open(path, encoding="utf-8"), 1):
+        body, _, note = line.partition("#")
+        f = body.split()
+        if not f:
+            continue
+        op = f[0]
+        try:
+            if op == "count":
+                edits["count"][int(f[1])] = int(f[2])
+                continue
+            z, a = int(f[1]), int(f[2])
+            if op == "drop":
+                edits["drop"].add((z, a))
+                continue
+            abundance, hl, mode = float(f[3]), parse_half_life(f[4]), f[5]
+            if mode not in MODES:
+                raise ValueError(f"unknown decay mode {mode}")
+            metastable = len(f) > 6 and f[6] == "m"
+            if op == "add":
+                if hl is None:
+                    raise ValueError("an added row needs a half-life")
+                edits["add"].append({"z": z, "a": a, "abundance": abundance, "half_life": abs(hl), "mode": mode,
+                                     "metastable": metastable or hl < 0, "source": "hand", "note": note.strip()})
+            elif op == "set":
+                change = {"abundance": abundance, "mode": mode, "source": "hand", "note": note.strip()}
+                if hl is not None:
+                    change["half_life"] = hl
+                edits["set"][(z, a)] = change
+            else:
+                raise ValueError(f"unknown operation {op}")
+        except (IndexError, ValueError) as e:
+            raise SystemExit(f"{path}:{number}: {e}")
+    return edits
