@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
 
 #include "app/commandline.h"
 #include "app/mainframe.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvin.svg")));
     CMainFrame frame;
     frame.show();
     return app.exec();

@@ -1,6 +1,7 @@
 #include "app/aboutdialog.h"
 
 #include <QDesktopServices>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -25,7 +26,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* icon = new QLabel(this);
     icon->setGeometry(DialogUnits(11, 17, 20, 20));
-    icon->setPixmap(windowIcon().pixmap(icon->size()));
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/quorvin.svg")).pixmap(icon->size()));
     auto* title = new QLabel(QStringLiteral("The Quorvin   V1.1"), this);
     title->setTextFormat(Qt::PlainText);
     title->setGeometry(DialogUnits(40, 10, 119, 8));

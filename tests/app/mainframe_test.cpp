@@ -5,9 +5,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "app/aboutdialog.h"
+#include "app/helpwindow.h"
 #include "app/mainframe.h"
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
@@ -290,6 +292,19 @@ private slots:
         QCOMPARE(frame.statusBar()->currentMessage(), frame.ResultField()->toolTip());
         frame.FormulaField()->clear();  // an empty field leaves the last result standing
         QCOMPARE(frame.ResultField()->text(), QStringLiteral("Formula Error"));
+    }
+
+    void helpTopicsOpenOneHelpWindow()
+    {
+        CMainFrame frame;
+        Choose(frame, "&Help", "&Help Topics");
+        Choose(frame, "&Help", "&Help Topics");
+        const QList<HelpWindow*> windows = frame.findChildren<HelpWindow*>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->isVisible());
+        auto* browser = windows.first()->findChild<QTextBrowser*>();
+        QVERIFY(browser && browser->toPlainText().contains("Molecular Weight Calculator"));
+        QVERIFY(!QIcon(QStringLiteral(":/icons/quorvin.svg")).pixmap(32, 32).isNull());
     }
 
     void aboutBoxShowsItsTexts()
