@@ -238,20 +238,21 @@ def property_fields(npm, lib, bodr, pm, handbook, masses):
               "3 to 6, 12 to 14, 19 to 34, 37 to 42, 44 to 52, 55 to 58, 60, 62 to 65, 71 to 83, 90, 92",
               [("handbook", hb("PhotoelectricWork"))]),
         Field("MeltingPoint", "1 to 99",
-              [("periodic-table.js", npm_get("melting_point_K", 1.0, kelvin, 2)),
-               ("libelemental", lib_get("melting_point", 1.0, kelvin, 2)),
-               ("bodr", bodr_get("meltingpoint", 1.0, kelvin, 2))]),
+              checked(npm_get("melting_point_K", 1.0, kelvin, 2), lib_get("melting_point", 1.0, kelvin, 2),
+                      -kelvin) +
+              [("bodr", bodr_get("meltingpoint", 1.0, kelvin, 2))]),
         Field("BoilingPoint", "1 to 90, 92 to 96",
-              [("periodic-table.js", npm_get("boiling_point_K", 1.0, kelvin, 2)),
-               ("libelemental", lib_get("boiling_point", 1.0, kelvin, 2)),
-               ("bodr", bodr_get("boilingpoint", 1.0, kelvin, 2))]),
+              checked(npm_get("boiling_point_K", 1.0, kelvin, 2), lib_get("boiling_point", 1.0, kelvin, 2),
+                      -kelvin) +
+              [("bodr", bodr_get("boilingpoint", 1.0, kelvin, 2))]),
+        # Gases by their gas density; only they have one in libelemental.
         Field("Density", "1 to 84, 86, 88 to 98",
-              [("libelemental", lib_get("density_solid")), ("libelemental", lib_get("density_liquid")),
-               ("libelemental", lib_get("density_gas", 0.001)),
+              [("libelemental", per_thousand(lib_get("density_gas"))), ("libelemental", lib_get("density_solid")),
+               ("libelemental", lib_get("density_liquid")),
                ("periodic-table.js", npm_get("density_g_per_cm3"))]),
         Field("SpecificHeat", "1 to 84, 86, 88 to 92, 94",
-              [("periodic-table.js", npm_get("specific_heat_J_g_mol", 1000.0, 0.0, 1)),
-               ("libelemental", lib_get("specific_heat", 1000.0, 0.0, 1))]),
+              checked(npm_get("specific_heat_J_g_mol", 1000.0, 0.0, 1),
+                      lib_get("specific_heat", 1000.0, 0.0, 1))),
         Field("HeatOfFusion", "1 to 95", [("libelemental", per_gram("fusion_heat"))]),
         Field("HeatOfVaporization", "3 to 32, 34 to 42, 44 to 60, 62 to 84, 86, 89 to 95",
               [("libelemental", per_gram("vaporization_heat"))]),
@@ -259,8 +260,7 @@ def property_fields(npm, lib, bodr, pm, handbook, masses):
               "3 to 6, 12 to 14, 19 to 34, 37 to 42, 44 to 52, 55 to 60, 63 to 83, 90, 92",
               [("pymatgen", pm_get("Coefficient of linear thermal expansion", 1e-6, 3))]),
         Field("ThermalConductivity", "1 to 4, 6 to 83, 86, 88 to 90, 92 to 94",
-              [("periodic-table.js", npm_get("thermal_conductivity_25C_W_m_K")),
-               ("libelemental", lib_get("thermal_conductivity"))]),
+              checked(npm_get("thermal_conductivity_25C_W_m_K"), lib_get("thermal_conductivity"))),
         Field("MagneticSusceptibility", "1 to 8, 10 to 60, 62 to 83, 90, 92, 94, 95",
               [("handbook", hb("MagneticSusceptibility", susceptibility))]),
         Field("Resistivity", "3, 4, 11 to 13, 19 to 31, 37 to 42, 44 to 51, 55 to 84, 90 to 92",
@@ -284,6 +284,29 @@ def property_fields(npm, lib, bodr, pm, handbook, masses):
               "1 to 42, 44, 47 to 51, 53 to 60, 62 to 75, 79 to 84, 86, 88, 90 to 92",
               [("handbook", hb("Sea"))]),
     ]
+
+
+def checked(npm_value, lib_value, offset=0.0, tolerance=0.05):
+    """periodic-table.js's value, unless libelemental's differs from it by
+    more than `tolerance` (relative, after adding `offset`, so temperatures
+    compare in kelvin): then libelemental's, which in every such case agrees
+    with the CRC Handbook where periodic-table.js has a slip (lithium's
+    boiling point 845 C, argon's specific heat 138 J/kg K, ...)."""
+    def npm_unless_off(z):
+        a, b = npm_value(z), lib_value(z)
+        if a is None or b is None:
+            return a
+        return None if abs(a - b) > tolerance * max(abs(a + offset), abs(b + offset)) else a
+    return [("periodic-table.js", npm_unless_off), ("libelemental", lib_value),
+            ("periodic-table.js", npm_value)]
+
+
+def per_thousand(get):
+    """g/L to g/cm3."""
+    def convert(z):
+        v = get(z)
+        return None if v is None else v / 1000.0
+    return convert
 
 
 def per_hundred(get):
@@ -513,12 +536,32 @@ def main():
 
     if args.report:
         report(iso_rows, fields, resolved, lib, bodr, pm, npm)
+        crosscheck(fields, resolved)
     if args.check and changed:
         print("tables out of date: " + ", ".join(changed), file=sys.stderr)
         return 1
     for path in changed:
         print(f"wrote src/data/{path}")
     return 0
+
+
+def crosscheck(fields, resolved, tolerance=0.05):
+    """Prints every value that another source of its field puts more than
+    `tolerance` (relative) away."""
+    for field in fields:
+        for z in range(119):
+            value, source = resolved[field.name][z]
+            if value == NO_DATA or value in (properties.FERROMAGNETIC, properties.NOT_STABLE):
+                continue
+            for other, get in field.chain:
+                v = get(z)
+                if v is None or other == source:
+                    continue
+                scale = max(abs(value), abs(v), 1e-300)
+                if field.name in ("MeltingPoint", "BoilingPoint"):
+                    scale = max(abs(value + 273.15), 1.0)  # compare in kelvin
+                if abs(value - v) / scale > tolerance:
+                    print(f"  {field.name:20} Z={z:3}: {value} ({source}) vs {v} ({other})")
 
 
 def report(iso_rows, fields, resolved, lib, bodr, pm, npm):
