@@ -3,6 +3,7 @@
 // need no display.
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -50,6 +51,13 @@ int PrintFormula(const CommandLine& line)
     return 1;
 }
 
+// Qt takes the user's locale for the C library too; every number the program
+// formats is written with a '.' whatever the locale, as chemists read them.
+void UseCNumbers()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}
+
 // Prepares the environment of a run without a window: the offscreen platform
 // unless one was chosen, and a private runtime folder where a session
 // without one (a script, a service) has none, which Qt would complain about.
@@ -70,6 +78,7 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
 {
     PrepareHeadlessRun();
     QApplication app(argc, argv);
+    UseCNumbers();
     const QImage image = RenderMainView(InitialState(line), line.Width, line.Height);
     const std::string error = SaveImageFile(image, line.ScreenshotFile);
     if (!error.empty()) {
@@ -109,6 +118,7 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    UseCNumbers();
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvin.svg")));

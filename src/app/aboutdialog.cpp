@@ -1,5 +1,7 @@
 #include "app/aboutdialog.h"
 
+#include "app/dialogunits.h"
+
 #include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
@@ -8,21 +10,11 @@
 
 namespace quorvin {
 
-namespace {
-
-// The dialog's coordinates are in dialog units of its 8-point font: 6 x 13
-// pixels per 4 x 8 units.
-QRect DialogUnits(int x, int y, int w, int h)
-{
-    return QRect(x * 6 / 4, y * 13 / 8, w * 6 / 4, h * 13 / 8);
-}
-
-}  // namespace
-
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("About The Quorvin"));
     setFixedSize(DialogUnits(0, 0, 233, 76).size());
+    setFont(MakeFont("Arial", PixelHeightForPoints(DialogFontPoints)));
 
     auto* icon = new QLabel(this);
     icon->setGeometry(DialogUnits(11, 17, 20, 20));

@@ -10,6 +10,7 @@
 #include <QWhatsThis>
 
 #include "app/aboutdialog.h"
+#include "app/dialogunits.h"
 #include "app/helpwindow.h"
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr const char* ApplicationTitle = "The Quorvin";
 
-// Dialog units of the calculator bar's template, in pixels: its font's base
-// units are 6 x 13 pixels per 4 x 8 units.
-QRect DialogUnits(int x, int y, int w, int h)
-{
-    return QRect(x * 6 / 4, y * 13 / 8, w * 6 / 4, h * 13 / 8);
-}
 
 }  // namespace
 
@@ -68,6 +63,7 @@ void CMainFrame::CreateCalculatorBar()
 
     auto* bar = new QWidget(calculatorBar_);
     bar->setFixedSize(DialogUnits(0, 0, 411, 16).size());
+    bar->setFont(MakeFont("Arial", PixelHeightForPoints(DialogFontPoints)));
     auto* label = new QLabel(tr("Molecular Weight Calculator"), bar);
     label->setGeometry(DialogUnits(6, 4, 90, 8));
     label->setTextFormat(Qt::PlainText);

@@ -4,9 +4,11 @@
 #include <QPainter>
 
 #include "app/temperatureslider.h"
+#include "graph/graphpainter.h"
 #include "paint/devicecontext.h"
 #include "table/hittest.h"
 #include "table/sliderlayout.h"
+#include "table/tablepainter.h"
 
 namespace quorvin {
 
@@ -15,10 +17,9 @@ void PaintMainView(DeviceContext& dc, const TableLayout& layout, const FontCache
     const Size size = dc.ClientSize();
     dc.FillRect({0, 0, size.Width, size.Height}, White);
     if (state.GraphShown)
-        return;
-    dc.SetTextColor({0, 0, 234});
-    DrawTextInFont(dc, layout.HeadingX, layout.HeadingY, fonts.HeadingFont, "The Quorvin");
-    dc.SetTextColor(Black);
+        DrawPropertyGraph(dc, layout, fonts, state.DisplayMode);
+    else
+        DrawPeriodicTable(dc, layout, fonts, state);
 }
 
 CTavrelView::CTavrelView(const ViewState& state, const TableLayout& layout, const FontCache& fonts, QWidget* parent)
