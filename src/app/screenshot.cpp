@@ -7,8 +7,10 @@
 
 #include "app/mainframe.h"
 #include "app/tavrelview.h"
+#include "app/temperatureslider.h"
 #include "paint/devicecontext.h"
 #include "table/fontcache.h"
+#include "table/sliderlayout.h"
 #include "table/tablelayout.h"
 
 namespace quorvin {
@@ -24,6 +26,14 @@ QImage RenderMainView(const ViewState& state, int cx, int cy)
     QPainter painter(&image);
     DeviceContext dc(painter, {image.width(), image.height()});
     PaintMainView(dc, layout, fonts, state);
+    if (SliderShown(state)) {
+        // The slider is a widget of its own on the view; draw it where it sits.
+        TemperatureSlider slider;
+        const Rect r = SliderRect(image.width());
+        slider.resize(r.Width(), r.Height());
+        slider.setValue(SliderPositionFor(state.CurrentTemperature));
+        slider.render(&painter, QPoint(r.Left, r.Top));
+    }
     painter.end();
     return image;
 }
