@@ -1,6 +1,7 @@
 #include "data/elementjson.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "data/elementstore.h"
@@ -22,8 +23,14 @@ public:
         out_ += "\":";
     }
 
+    // Whole numbers below 1e15 as integers (1000000, not 1e+06), the rest in
+    // the shortest form that reads back exactly.
     void Number(double v)
     {
+        if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+            out_ += std::to_string(static_cast<long long>(v));
+            return;
+        }
         char buf[32];
         const auto result = std::to_chars(buf, buf + sizeof buf, v);
         out_.append(buf, result.ptr);
