@@ -40,16 +40,7 @@ def cxx_number(x):
     """The shortest decimal text that reads back as x, in C++ syntax."""
     if x == NO_DATA:
         return "NoData"
-    for digits in range(1, 18):
-        text = f"{x:.{digits}g}"
-        if float(text) == x:
-            break
-    if "e" in text:
-        mantissa, exponent = text.split("e")
-        text = f"{mantissa}e{int(exponent)}"
-    elif "." not in text:
-        text += ".0"
-    return text
+    return repr(float(x))
 
 
 def cxx_string(s):
@@ -305,7 +296,7 @@ def per_thousand(get):
     """g/L to g/cm3."""
     def convert(z):
         v = get(z)
-        return None if v is None else v / 1000.0
+        return None if v is None else significant(v / 1000.0, 12)
     return convert
 
 

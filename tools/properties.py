@@ -111,7 +111,8 @@ def resolve(fields, hand):
 def pick(record, key):
     """The number of a libelemental value, or None."""
     v = record.get(key) if record else None
-    return v["value"] if v else None
+    # The dump prints every digit of the double; the data were decimals.
+    return significant(v["value"], 12) if v else None
 
 
 def npm_number(record, key):

@@ -41,10 +41,10 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     {  3,   6,       7.5,                 0.0,             DecayMode::Stable},  // IUPAC 1997 rounded
     {  3,   7,      92.5,                 0.0,             DecayMode::Stable},  // IUPAC 1997 rounded
     {  3,  10,       0.0,               2e-21,    DecayMode::NeutronEmission},  // unbound
-    {  4,   7,       0.0,           4.58957e6,    DecayMode::ElectronCapture},
+    {  4,   7,       0.0,           4589570.0,    DecayMode::ElectronCapture},
     {  4,   8,       0.0,               1e-16,        DecayMode::DoubleAlpha},  // breaks into two alpha particles
-    {  4,   9,       1e2,                 0.0,             DecayMode::Stable},
-    {  4,  10,       0.0,          4.76194e13,          DecayMode::BetaMinus},
+    {  4,   9,     100.0,                 0.0,             DecayMode::Stable},
+    {  4,  10,       0.0,    47619400000000.0,          DecayMode::BetaMinus},
     {  4,  13,       0.0,             2.7e-21,    DecayMode::NeutronEmission},  // unbound
     {  4,  15,       0.0,             7.9e-22,    DecayMode::NeutronEmission},  // unbound
     {  5,   7,       0.0,             3.5e-22,     DecayMode::ProtonEmission},  // unbound, leaves 6Be
@@ -54,7 +54,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     {  6,  11,       0.0,              1223.4,           DecayMode::BetaPlus},
     {  6,  12,     98.93,                 0.0,             DecayMode::Stable},
     {  6,  13,      1.07,                 0.0,             DecayMode::Stable},
-    {  6,  14,       0.0,          1.80701e11,          DecayMode::BetaMinus},
+    {  6,  14,       0.0,      180701000000.0,          DecayMode::BetaMinus},
     {  7,  13,       0.0,               597.9,           DecayMode::BetaPlus},
     {  7,  14,    99.632,                 0.0,             DecayMode::Stable},
     {  7,  15,     0.368,                 0.0,             DecayMode::Stable},
@@ -66,88 +66,88 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     {  8,  19,       0.0,               26.91,          DecayMode::BetaMinus},
     {  9,  17,       0.0,               64.49,           DecayMode::BetaPlus},
     {  9,  18,       0.0,              6586.2,           DecayMode::BetaPlus},
-    {  9,  19,       1e2,                 0.0,             DecayMode::Stable},
+    {  9,  19,     100.0,                 0.0,             DecayMode::Stable},
     { 10,  20,     90.48,                 0.0,             DecayMode::Stable},
     { 10,  21,      0.27,                 0.0,             DecayMode::Stable},
     { 10,  22,      9.25,                 0.0,             DecayMode::Stable},
     { 10,  23,       0.0,               37.24,          DecayMode::BetaMinus},
     { 10,  24,       0.0,               202.8,          DecayMode::BetaMinus},
-    { 11,  22,       0.0,           8.20535e7,    DecayMode::ElectronCapture},
-    { 11,  22,       0.0,           8.20535e7,           DecayMode::BetaPlus},  // branch
-    { 11,  23,       1e2,                 0.0,             DecayMode::Stable},
+    { 11,  22,       0.0,          82053500.0,    DecayMode::ElectronCapture},
+    { 11,  22,       0.0,          82053500.0,           DecayMode::BetaPlus},  // branch
+    { 11,  23,     100.0,                 0.0,             DecayMode::Stable},
     { 11,  25,       0.0,                59.1,          DecayMode::BetaMinus},
     { 12,  24,     78.99,                 0.0,             DecayMode::Stable},
-    { 12,  25,       1e1,                 0.0,             DecayMode::Stable},
+    { 12,  25,      10.0,                 0.0,             DecayMode::Stable},
     { 12,  26,     11.01,                 0.0,             DecayMode::Stable},
     { 12,  27,       0.0,              567.48,          DecayMode::BetaMinus},
     { 12,  28,       0.0,             75276.0,          DecayMode::BetaMinus},
-    { 13,  26,       0.0,         2.333664e13,    DecayMode::ElectronCapture},
-    { 13,  26,       0.0,         2.333664e13,           DecayMode::BetaPlus},  // branch
-    { 13,  27,       1e2,                 0.0,             DecayMode::Stable},
+    { 13,  26,       0.0,    23336640000000.0,    DecayMode::ElectronCapture},
+    { 13,  26,       0.0,    23336640000000.0,           DecayMode::BetaPlus},  // branch
+    { 13,  27,     100.0,                 0.0,             DecayMode::Stable},
     { 13,  29,       0.0,               393.6,          DecayMode::BetaMinus},
     { 14,  28,   92.2297,                 0.0,             DecayMode::Stable},
     { 14,  29,    4.6832,                 0.0,             DecayMode::Stable},
     { 14,  30,    3.0872,                 0.0,             DecayMode::Stable},
     { 14,  31,       0.0,              9438.0,          DecayMode::BetaMinus},
-    { 14,  32,       0.0,            4.7304e9,          DecayMode::BetaMinus},
+    { 14,  32,       0.0,        4730400000.0,          DecayMode::BetaMinus},
     { 15,  30,       0.0,              149.88,           DecayMode::BetaPlus},
-    { 15,  31,       1e2,                 0.0,             DecayMode::Stable},
-    { 15,  32,       0.0,           1.23224e6,          DecayMode::BetaMinus},
-    { 15,  33,       0.0,           2.18938e6,          DecayMode::BetaMinus},
+    { 15,  31,     100.0,                 0.0,             DecayMode::Stable},
+    { 15,  32,       0.0,           1232240.0,          DecayMode::BetaMinus},
+    { 15,  33,       0.0,           2189380.0,          DecayMode::BetaMinus},
     { 15,  35,       0.0,                47.3,          DecayMode::BetaMinus},
     { 16,  32,     94.93,                 0.0,             DecayMode::Stable},
     { 16,  33,      0.76,                 0.0,             DecayMode::Stable},
     { 16,  34,      4.29,                 0.0,             DecayMode::Stable},
-    { 16,  35,       0.0,           7.54445e6,          DecayMode::BetaMinus},
+    { 16,  35,       0.0,           7544450.0,          DecayMode::BetaMinus},
     { 16,  36,      0.02,                 0.0,             DecayMode::Stable},
     { 16,  37,       0.0,               303.0,          DecayMode::BetaMinus},
     { 16,  38,       0.0,             10218.0,          DecayMode::BetaMinus},
     { 17,  35,     75.78,                 0.0,             DecayMode::Stable},
-    { 17,  36,       0.0,         9.492336e12,          DecayMode::BetaMinus},
+    { 17,  36,       0.0,     9492336000000.0,          DecayMode::BetaMinus},
     { 17,  37,     24.22,                 0.0,             DecayMode::Stable},
     { 17,  38,       0.0,              2234.4,          DecayMode::BetaMinus},
     { 17,  39,       0.0,              3336.0,          DecayMode::BetaMinus},
     { 17,  40,       0.0,                81.0,          DecayMode::BetaMinus},
     { 17,  41,       0.0,                38.4,          DecayMode::BetaMinus},
     { 18,  36,    0.3365,                 0.0,             DecayMode::Stable},
-    { 18,  37,       0.0,           3.02746e6,    DecayMode::ElectronCapture},
+    { 18,  37,       0.0,           3027460.0,    DecayMode::ElectronCapture},
     { 18,  38,    0.0632,                 0.0,             DecayMode::Stable},
-    { 18,  39,       0.0,           8.48318e9,          DecayMode::BetaMinus},
+    { 18,  39,       0.0,        8483180000.0,          DecayMode::BetaMinus},
     { 18,  40,   99.6003,                 0.0,             DecayMode::Stable},
     { 18,  41,       0.0,              6560.4,          DecayMode::BetaMinus},
-    { 18,  42,       0.0,           1.03753e9,          DecayMode::BetaMinus},
+    { 18,  42,       0.0,        1037530000.0,          DecayMode::BetaMinus},
     { 18,  43,       0.0,               322.2,          DecayMode::BetaMinus},
     { 18,  44,       0.0,               712.2,          DecayMode::BetaMinus},
     { 18,  45,       0.0,               21.48,          DecayMode::BetaMinus},
     { 19,  38,       0.0,              458.16,           DecayMode::BetaPlus},
     { 19,  39,   93.2581,                 0.0,             DecayMode::Stable},
-    { 19,  40,    0.0117,        4.0271472e16,          DecayMode::BetaMinus},
-    { 19,  40,       0.0,        3.9356928e16,    DecayMode::ElectronCapture},  // 10.7 % of 40K decays
+    { 19,  40,    0.0117,       4.0271472e+16,          DecayMode::BetaMinus},
+    { 19,  40,       0.0,       3.9356928e+16,    DecayMode::ElectronCapture},  // 10.7 % of 40K decays
     { 19,  41,    6.7302,                 0.0,             DecayMode::Stable},
     { 19,  42,       0.0,             44496.0,          DecayMode::BetaMinus},
-    { 19,  43,       0.0,             8.028e4,          DecayMode::BetaMinus},
+    { 19,  43,       0.0,             80280.0,          DecayMode::BetaMinus},
     { 19,  44,       0.0,              1327.8,          DecayMode::BetaMinus},
     { 19,  45,       0.0,              1038.0,          DecayMode::BetaMinus},
     { 19,  46,       0.0,               105.0,          DecayMode::BetaMinus},
     { 20,  40,    96.941,                 0.0,             DecayMode::Stable},
-    { 20,  41,       0.0,         3.216672e12,    DecayMode::ElectronCapture},
+    { 20,  41,       0.0,     3216672000000.0,    DecayMode::ElectronCapture},
     { 20,  42,     0.647,                 0.0,             DecayMode::Stable},
     { 20,  43,     0.135,                 0.0,             DecayMode::Stable},
     { 20,  44,     2.086,                 0.0,             DecayMode::Stable},
-    { 20,  45,       0.0,           1.40495e7,          DecayMode::BetaMinus},
+    { 20,  45,       0.0,          14049500.0,          DecayMode::BetaMinus},
     { 20,  46,     0.004,                 0.0,             DecayMode::Stable},
-    { 20,  47,       0.0,            3.9191e5,          DecayMode::BetaMinus},
+    { 20,  47,       0.0,            391910.0,          DecayMode::BetaMinus},
     { 20,  48,     0.187,                 0.0,             DecayMode::Stable},
     { 20,  49,       0.0,              523.08,          DecayMode::BetaMinus},
     { 21,  43,       0.0,             14007.6,           DecayMode::BetaPlus},
     { 21,  44,       0.0,             14137.2,           DecayMode::BetaPlus},
-    { 21,  45,       1e2,                 0.0,             DecayMode::Stable},
-    { 21,  46,       0.0,           7.23946e6,          DecayMode::BetaMinus},
+    { 21,  45,     100.0,                 0.0,             DecayMode::Stable},
+    { 21,  46,       0.0,           7239460.0,          DecayMode::BetaMinus},
     { 21,  47,       0.0,            289371.0,          DecayMode::BetaMinus},
     { 21,  48,       0.0,            157212.0,          DecayMode::BetaMinus},
     { 21,  49,       0.0,              3432.0,          DecayMode::BetaMinus},
     { 21,  50,       0.0,               102.5,          DecayMode::BetaMinus},
-    { 22,  44,       0.0,           1.98677e9,    DecayMode::ElectronCapture},
+    { 22,  44,       0.0,        1986770000.0,    DecayMode::ElectronCapture},
     { 22,  45,       0.0,             11088.0,           DecayMode::BetaPlus},
     { 22,  46,      8.25,                 0.0,             DecayMode::Stable},
     { 22,  47,      7.44,                 0.0,             DecayMode::Stable},
@@ -158,9 +158,9 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 22,  52,       0.0,               102.0,          DecayMode::BetaMinus},
     { 22,  53,       0.0,                32.7,          DecayMode::BetaMinus},
     { 23,  47,       0.0,              1956.0,           DecayMode::BetaPlus},
-    { 23,  48,       0.0,           1.38011e6,    DecayMode::ElectronCapture},
-    { 23,  49,       0.0,            2.8512e7,    DecayMode::ElectronCapture},
-    { 23,  50,      0.25,          4.41504e24,    DecayMode::ElectronCapture},
+    { 23,  48,       0.0,           1380110.0,    DecayMode::ElectronCapture},
+    { 23,  49,       0.0,          28512000.0,    DecayMode::ElectronCapture},
+    { 23,  50,      0.25,         4.41504e+24,    DecayMode::ElectronCapture},
     { 23,  51,     99.75,                 0.0,             DecayMode::Stable},
     { 23,  52,       0.0,              224.58,          DecayMode::BetaMinus},
     { 23,  53,       0.0,                96.6,          DecayMode::BetaMinus},
@@ -168,7 +168,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 24,  48,       0.0,             77616.0,           DecayMode::BetaPlus},
     { 24,  49,       0.0,              2538.0,           DecayMode::BetaPlus},
     { 24,  50,     4.345,                 0.0,             DecayMode::Stable},
-    { 24,  51,       0.0,            2.3935e6,    DecayMode::ElectronCapture},
+    { 24,  51,       0.0,           2393500.0,    DecayMode::ElectronCapture},
     { 24,  52,    83.789,                 0.0,             DecayMode::Stable},
     { 24,  53,     9.501,                 0.0,             DecayMode::Stable},
     { 24,  54,     2.365,                 0.0,             DecayMode::Stable},
@@ -177,50 +177,50 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 24,  57,       0.0,                21.1,          DecayMode::BetaMinus},
     { 25,  51,       0.0,              2772.0,           DecayMode::BetaPlus},
     { 25,  52,       0.0,            483062.0,    DecayMode::ElectronCapture},
-    { 25,  53,       0.0,        1.1794464e14,    DecayMode::ElectronCapture},
-    { 25,  54,       0.0,           2.69827e7,    DecayMode::ElectronCapture},
-    { 25,  55,       1e2,                 0.0,             DecayMode::Stable},
+    { 25,  53,       0.0,   117944640000000.0,    DecayMode::ElectronCapture},
+    { 25,  54,       0.0,          26982700.0,    DecayMode::ElectronCapture},
+    { 25,  55,     100.0,                 0.0,             DecayMode::Stable},
     { 25,  56,       0.0,              9282.6,          DecayMode::BetaMinus},
     { 25,  57,       0.0,                85.4,          DecayMode::BetaMinus},
     { 25,  60,       0.0,                51.0,          DecayMode::BetaMinus},
-    { 26,  52,       0.0,             2.979e4,           DecayMode::BetaPlus},
+    { 26,  52,       0.0,             29790.0,           DecayMode::BetaPlus},
     { 26,  53,       0.0,               510.6,           DecayMode::BetaPlus},
     { 26,  54,     5.845,                 0.0,             DecayMode::Stable},
-    { 26,  55,       0.0,           8.60933e7,    DecayMode::ElectronCapture},
+    { 26,  55,       0.0,          86093300.0,    DecayMode::ElectronCapture},
     { 26,  56,    91.754,                 0.0,             DecayMode::Stable},
     { 26,  57,     2.119,                 0.0,             DecayMode::Stable},
     { 26,  58,     0.282,                 0.0,             DecayMode::Stable},
-    { 26,  59,       0.0,           3.84506e6,          DecayMode::BetaMinus},
-    { 26,  60,       0.0,         8.262432e13,          DecayMode::BetaMinus},
+    { 26,  59,       0.0,           3845060.0,          DecayMode::BetaMinus},
+    { 26,  60,       0.0,    82624320000000.0,          DecayMode::BetaMinus},
     { 26,  61,       0.0,               358.8,          DecayMode::BetaMinus},
     { 26,  62,       0.0,                68.0,          DecayMode::BetaMinus},
     { 27,  55,       0.0,             63108.0,           DecayMode::BetaPlus},
-    { 27,  56,       0.0,           6.67613e6,    DecayMode::ElectronCapture},
-    { 27,  56,       0.0,           6.67613e6,           DecayMode::BetaPlus},  // branch
-    { 27,  57,       0.0,           2.34827e7,    DecayMode::ElectronCapture},
-    { 27,  58,       0.0,            6.1223e6,    DecayMode::ElectronCapture},
-    { 27,  58,       0.0,            6.1223e6,           DecayMode::BetaPlus},  // branch
-    { 27,  59,       1e2,                 0.0,             DecayMode::Stable},
-    { 27,  60,       0.0,           1.66239e8,          DecayMode::BetaMinus},
-    { 27,  61,       0.0,              5.94e3,          DecayMode::BetaMinus},
+    { 27,  56,       0.0,           6676130.0,    DecayMode::ElectronCapture},
+    { 27,  56,       0.0,           6676130.0,           DecayMode::BetaPlus},  // branch
+    { 27,  57,       0.0,          23482700.0,    DecayMode::ElectronCapture},
+    { 27,  58,       0.0,           6122300.0,    DecayMode::ElectronCapture},
+    { 27,  58,       0.0,           6122300.0,           DecayMode::BetaPlus},  // branch
+    { 27,  59,     100.0,                 0.0,             DecayMode::Stable},
+    { 27,  60,       0.0,         166239000.0,          DecayMode::BetaMinus},
+    { 27,  61,       0.0,              5940.0,          DecayMode::BetaMinus},
     { 28,  56,       0.0,            525053.0,    DecayMode::ElectronCapture},
-    { 28,  57,       0.0,            1.2816e5,           DecayMode::BetaPlus},
+    { 28,  57,       0.0,            128160.0,           DecayMode::BetaPlus},
     { 28,  58,   68.0769,                 0.0,             DecayMode::Stable},
-    { 28,  59,       0.0,           2.3652e12,    DecayMode::ElectronCapture},
+    { 28,  59,       0.0,     2365200000000.0,    DecayMode::ElectronCapture},
     { 28,  60,   26.2231,                 0.0,             DecayMode::Stable},
     { 28,  61,    1.1399,                 0.0,             DecayMode::Stable},
     { 28,  62,    3.6345,                 0.0,             DecayMode::Stable},
-    { 28,  63,       0.0,           3.15675e9,          DecayMode::BetaMinus},
+    { 28,  63,       0.0,        3156750000.0,          DecayMode::BetaMinus},
     { 28,  64,    0.9256,                 0.0,             DecayMode::Stable},
     { 28,  65,       0.0,             9061.92,          DecayMode::BetaMinus},
-    { 28,  66,       0.0,            1.9656e5,          DecayMode::BetaMinus},
+    { 28,  66,       0.0,            196560.0,          DecayMode::BetaMinus},
     { 28,  67,       0.0,                21.0,          DecayMode::BetaMinus},
     { 29,  59,       0.0,                81.5,           DecayMode::BetaPlus},
     { 29,  60,       0.0,              1422.0,           DecayMode::BetaPlus},
     { 29,  61,       0.0,             11998.8,           DecayMode::BetaPlus},
     { 29,  62,       0.0,               584.4,           DecayMode::BetaPlus},
     { 29,  63,     69.17,                 0.0,             DecayMode::Stable},
-    { 29,  64,       0.0,             4.572e4,           DecayMode::BetaPlus},
+    { 29,  64,       0.0,             45720.0,           DecayMode::BetaPlus},
     { 29,  64,       0.0,             45723.6,          DecayMode::BetaMinus},  // 38.5 % of 64Cu decays
     { 29,  65,     30.83,                 0.0,             DecayMode::Stable},
     { 29,  66,       0.0,               307.2,          DecayMode::BetaMinus},
@@ -232,15 +232,15 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 30,  62,       0.0,             33069.6,           DecayMode::BetaPlus},
     { 30,  63,       0.0,              2308.2,           DecayMode::BetaPlus},
     { 30,  64,     48.63,                 0.0,             DecayMode::Stable},
-    { 30,  65,       0.0,           2.11041e7,    DecayMode::ElectronCapture},
-    { 30,  65,       0.0,           2.11041e7,           DecayMode::BetaPlus},  // branch
+    { 30,  65,       0.0,          21104100.0,    DecayMode::ElectronCapture},
+    { 30,  65,       0.0,          21104100.0,           DecayMode::BetaPlus},  // branch
     { 30,  66,      27.9,                 0.0,             DecayMode::Stable},
     { 30,  67,       4.1,                 0.0,             DecayMode::Stable},
     { 30,  68,     18.75,                 0.0,             DecayMode::Stable},
     { 30,  69,       0.0,              3384.0,          DecayMode::BetaMinus},
     { 30,  70,      0.62,                 0.0,             DecayMode::Stable},
     { 30,  71,       0.0,               147.0,          DecayMode::BetaMinus},
-    { 30,  72,       0.0,             1.674e5,          DecayMode::BetaMinus},
+    { 30,  72,       0.0,            167400.0,          DecayMode::BetaMinus},
     { 30,  74,       0.0,                95.6,          DecayMode::BetaMinus},
     { 31,  63,       0.0,                32.4,           DecayMode::BetaPlus},
     { 31,  64,       0.0,              157.62,           DecayMode::BetaPlus},
@@ -251,7 +251,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 31,  69,    60.108,                 0.0,             DecayMode::Stable},
     { 31,  70,       0.0,              1268.4,          DecayMode::BetaMinus},
     { 31,  71,    39.892,                 0.0,             DecayMode::Stable},
-    { 31,  72,       0.0,             5.076e4,          DecayMode::BetaMinus},
+    { 31,  72,       0.0,             50760.0,          DecayMode::BetaMinus},
     { 31,  73,       0.0,             17496.0,          DecayMode::BetaMinus},
     { 31,  74,       0.0,               487.2,          DecayMode::BetaMinus},
     { 31,  75,       0.0,               126.0,          DecayMode::BetaMinus},
@@ -260,8 +260,8 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 32,  65,       0.0,                30.9,           DecayMode::BetaPlus},
     { 32,  66,       0.0,              8136.0,           DecayMode::BetaPlus},
     { 32,  67,       0.0,              1134.0,           DecayMode::BetaPlus},
-    { 32,  68,       0.0,           2.33971e7,    DecayMode::ElectronCapture},
-    { 32,  69,       0.0,            1.4058e5,    DecayMode::ElectronCapture},
+    { 32,  68,       0.0,          23397100.0,    DecayMode::ElectronCapture},
+    { 32,  69,       0.0,            140580.0,    DecayMode::ElectronCapture},
     { 32,  70,     20.84,                 0.0,             DecayMode::Stable},
     { 32,  71,       0.0,            987552.0,    DecayMode::ElectronCapture},
     { 32,  72,     27.54,                 0.0,             DecayMode::Stable},
@@ -269,19 +269,19 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 32,  74,     36.28,                 0.0,             DecayMode::Stable},
     { 32,  75,       0.0,              4966.8,          DecayMode::BetaMinus},
     { 32,  76,      7.61,                 0.0,             DecayMode::Stable},
-    { 32,  77,       0.0,             4.068e4,          DecayMode::BetaMinus},
-    { 32,  78,       0.0,              5.28e3,          DecayMode::BetaMinus},
+    { 32,  77,       0.0,             40680.0,          DecayMode::BetaMinus},
+    { 32,  78,       0.0,              5280.0,          DecayMode::BetaMinus},
     { 32,  80,       0.0,                29.5,          DecayMode::BetaMinus},
     { 33,  67,       0.0,                42.5,           DecayMode::BetaPlus},
     { 33,  68,       0.0,               151.6,           DecayMode::BetaPlus},
     { 33,  69,       0.0,               912.0,           DecayMode::BetaPlus},
     { 33,  70,       0.0,              3156.0,           DecayMode::BetaPlus},
     { 33,  71,       0.0,            235008.0,    DecayMode::ElectronCapture},
-    { 33,  72,       0.0,              9.36e4,    DecayMode::ElectronCapture},
-    { 33,  73,       0.0,           6.93792e6,    DecayMode::ElectronCapture},
-    { 33,  74,       0.0,           1.53533e6,    DecayMode::ElectronCapture},
-    { 33,  74,       0.0,           1.53533e6,          DecayMode::BetaMinus},  // branch
-    { 33,  75,       1e2,                 0.0,             DecayMode::Stable},
+    { 33,  72,       0.0,             93600.0,    DecayMode::ElectronCapture},
+    { 33,  73,       0.0,           6937920.0,    DecayMode::ElectronCapture},
+    { 33,  74,       0.0,           1535330.0,    DecayMode::ElectronCapture},
+    { 33,  74,       0.0,           1535330.0,          DecayMode::BetaMinus},  // branch
+    { 33,  75,     100.0,                 0.0,             DecayMode::Stable},
     { 33,  76,       0.0,             93121.9,          DecayMode::BetaMinus},
     { 33,  77,       0.0,            139788.0,          DecayMode::BetaMinus},
     { 33,  78,       0.0,              5442.0,          DecayMode::BetaMinus},
@@ -290,14 +290,14 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 34,  69,       0.0,                27.4,           DecayMode::BetaPlus},
     { 34,  70,       0.0,              2466.0,           DecayMode::BetaPlus},
     { 34,  71,       0.0,               284.4,           DecayMode::BetaPlus},
-    { 34,  72,       0.0,            7.2576e5,    DecayMode::ElectronCapture},
-    { 34,  73,       0.0,             2.574e4,           DecayMode::BetaPlus},
+    { 34,  72,       0.0,            725760.0,    DecayMode::ElectronCapture},
+    { 34,  73,       0.0,             25740.0,           DecayMode::BetaPlus},
     { 34,  74,      0.89,                 0.0,             DecayMode::Stable},
-    { 34,  75,       0.0,           1.03489e7,    DecayMode::ElectronCapture},
+    { 34,  75,       0.0,          10348900.0,    DecayMode::ElectronCapture},
     { 34,  76,      9.37,                 0.0,             DecayMode::Stable},
     { 34,  77,      7.63,                 0.0,             DecayMode::Stable},
     { 34,  78,     23.77,                 0.0,             DecayMode::Stable},
-    { 34,  79,       0.0,          9.30312e12,          DecayMode::BetaMinus},
+    { 34,  79,       0.0,     9303120000000.0,          DecayMode::BetaMinus},
     { 34,  80,     49.61,                 0.0,             DecayMode::Stable},
     { 34,  81,       0.0,              1107.0,          DecayMode::BetaMinus},
     { 34,  82,      8.73,                 0.0,             DecayMode::Stable},
@@ -309,32 +309,32 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 35,  73,       0.0,               204.0,           DecayMode::BetaPlus},
     { 35,  74,       0.0,              1524.0,           DecayMode::BetaPlus},
     { 35,  75,       0.0,              5802.0,           DecayMode::BetaPlus},
-    { 35,  76,       0.0,             5.832e4,           DecayMode::BetaPlus},
-    { 35,  77,       0.0,            2.0533e5,    DecayMode::ElectronCapture},
+    { 35,  76,       0.0,             58320.0,           DecayMode::BetaPlus},
+    { 35,  77,       0.0,            205330.0,    DecayMode::ElectronCapture},
     { 35,  78,       0.0,               387.6,           DecayMode::BetaPlus},
     { 35,  79,     50.69,                 0.0,             DecayMode::Stable},
     { 35,  80,       0.0,              1060.8,           DecayMode::BetaPlus},
     { 35,  81,     49.31,                 0.0,             DecayMode::Stable},
-    { 35,  82,       0.0,            1.2708e5,          DecayMode::BetaMinus},
-    { 35,  83,       0.0,              8.64e3,          DecayMode::BetaMinus},
+    { 35,  82,       0.0,            127080.0,          DecayMode::BetaMinus},
+    { 35,  83,       0.0,              8640.0,          DecayMode::BetaMinus},
     { 35,  84,       0.0,              1908.0,          DecayMode::BetaMinus},
     { 35,  85,       0.0,               174.0,          DecayMode::BetaMinus},
     { 35,  86,       0.0,                55.1,          DecayMode::BetaMinus},
     { 35,  87,       0.0,                55.6,          DecayMode::BetaMinus},
     { 36,  73,       0.0,                27.0,           DecayMode::BetaPlus},
-    { 36,  74,       0.0,               6.9e2,           DecayMode::BetaPlus},
+    { 36,  74,       0.0,               690.0,           DecayMode::BetaPlus},
     { 36,  75,       0.0,               258.0,           DecayMode::BetaPlus},
-    { 36,  76,       0.0,             5.328e4,           DecayMode::BetaPlus},
+    { 36,  76,       0.0,             53280.0,           DecayMode::BetaPlus},
     { 36,  77,       0.0,              4464.0,           DecayMode::BetaPlus},
     { 36,  78,      0.35,                 0.0,             DecayMode::Stable},
     { 36,  79,       0.0,            126144.0,    DecayMode::ElectronCapture},
     { 36,  80,      2.28,                 0.0,             DecayMode::Stable},
-    { 36,  81,       0.0,         7.221744e12,    DecayMode::ElectronCapture},
+    { 36,  81,       0.0,     7221744000000.0,    DecayMode::ElectronCapture},
     { 36,  82,     11.58,                 0.0,             DecayMode::Stable},
     { 36,  83,      11.5,                 0.0,             DecayMode::Stable},  // abundance 11.49 %, rounded
     { 36,  83,       0.0,             -6696.0, DecayMode::IsomericTransition},  // 83mKr, 1.83 h
     { 36,  84,      57.0,                 0.0,             DecayMode::Stable},
-    { 36,  85,       0.0,           3.39201e8,          DecayMode::BetaMinus},
+    { 36,  85,       0.0,         339201000.0,          DecayMode::BetaMinus},
     { 36,  86,      17.3,                 0.0,             DecayMode::Stable},
     { 36,  87,       0.0,              4578.0,          DecayMode::BetaMinus},
     { 36,  88,       0.0,             10224.0,          DecayMode::BetaMinus},
@@ -353,29 +353,29 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 37,  80,       0.0,                34.0,           DecayMode::BetaPlus},  // estimated
     { 37,  81,       0.0,             16473.6,           DecayMode::BetaPlus},  // estimated
     { 37,  82,       0.0,               76.38,           DecayMode::BetaPlus},  // estimated
-    { 37,  83,       0.0,           7.44768e6,    DecayMode::ElectronCapture},
-    { 37,  84,       0.0,           2.83133e6,    DecayMode::ElectronCapture},  // estimated
+    { 37,  83,       0.0,           7447680.0,    DecayMode::ElectronCapture},
+    { 37,  84,       0.0,           2831330.0,    DecayMode::ElectronCapture},  // estimated
     { 37,  85,     72.17,                 0.0,             DecayMode::Stable},
-    { 37,  86,       0.0,           1.60972e6,          DecayMode::BetaMinus},
-    { 37,  87,     27.83,          1.49796e18,          DecayMode::BetaMinus},
+    { 37,  86,       0.0,           1609720.0,          DecayMode::BetaMinus},
+    { 37,  87,     27.83,         1.49796e+18,          DecayMode::BetaMinus},
     { 37,  88,       0.0,              1066.8,          DecayMode::BetaMinus},
     { 37,  89,       0.0,               909.0,          DecayMode::BetaMinus},
     { 37,  90,       0.0,               158.0,          DecayMode::BetaMinus},
     { 37,  91,       0.0,                58.4,          DecayMode::BetaMinus},
-    { 38,  78,       0.0,               1.5e2,           DecayMode::BetaPlus},  // estimated
+    { 38,  78,       0.0,               150.0,           DecayMode::BetaPlus},  // estimated
     { 38,  79,       0.0,               135.0,           DecayMode::BetaPlus},  // estimated
     { 38,  80,       0.0,              6378.0,           DecayMode::BetaPlus},  // estimated
     { 38,  81,       0.0,              1338.0,           DecayMode::BetaPlus},  // estimated
-    { 38,  82,       0.0,           2.20752e6,    DecayMode::ElectronCapture},
+    { 38,  82,       0.0,           2207520.0,    DecayMode::ElectronCapture},
     { 38,  83,       0.0,            116676.0,    DecayMode::ElectronCapture},  // estimated
     { 38,  84,      0.56,                 0.0,             DecayMode::Stable},
-    { 38,  85,       0.0,           5.60218e6,    DecayMode::ElectronCapture},
+    { 38,  85,       0.0,           5602180.0,    DecayMode::ElectronCapture},
     { 38,  86,      9.86,                 0.0,             DecayMode::Stable},
     { 38,  87,       7.0,                 0.0,             DecayMode::Stable},
     { 38,  87,       0.0,            -10134.0, DecayMode::IsomericTransition},  // 87mSr
     { 38,  88,     82.58,                 0.0,             DecayMode::Stable},
-    { 38,  89,       0.0,           4.36579e6,          DecayMode::BetaMinus},
-    { 38,  90,       0.0,           9.07921e8,          DecayMode::BetaMinus},
+    { 38,  89,       0.0,           4365790.0,          DecayMode::BetaMinus},
+    { 38,  90,       0.0,         907921000.0,          DecayMode::BetaMinus},
     { 38,  91,       0.0,             34668.0,          DecayMode::BetaMinus},
     { 38,  92,       0.0,              9756.0,          DecayMode::BetaMinus},
     { 38,  93,       0.0,              445.38,          DecayMode::BetaMinus},
@@ -386,11 +386,11 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 39,  83,       0.0,               424.8,           DecayMode::BetaPlus},  // estimated
     { 39,  85,       0.0,              9648.0,           DecayMode::BetaPlus},  // estimated
     { 39,  86,       0.0,             53064.0,           DecayMode::BetaPlus},  // estimated
-    { 39,  87,       0.0,            2.8728e5,    DecayMode::ElectronCapture},  // estimated
-    { 39,  88,       0.0,           9.21456e6,    DecayMode::ElectronCapture},  // estimated
-    { 39,  89,       1e2,                 0.0,             DecayMode::Stable},
-    { 39,  90,       0.0,             2.304e5,          DecayMode::BetaMinus},
-    { 39,  91,       0.0,           5.05526e6,          DecayMode::BetaMinus},
+    { 39,  87,       0.0,            287280.0,    DecayMode::ElectronCapture},  // estimated
+    { 39,  88,       0.0,           9214560.0,    DecayMode::ElectronCapture},  // estimated
+    { 39,  89,     100.0,                 0.0,             DecayMode::Stable},
+    { 39,  90,       0.0,            230400.0,          DecayMode::BetaMinus},
+    { 39,  91,       0.0,           5055260.0,          DecayMode::BetaMinus},
     { 39,  92,       0.0,             12744.0,          DecayMode::BetaMinus},
     { 39,  93,       0.0,             36648.0,          DecayMode::BetaMinus},
     { 39,  94,       0.0,              1122.0,          DecayMode::BetaMinus},
@@ -399,38 +399,38 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 40,  83,       0.0,                44.0,           DecayMode::BetaPlus},  // estimated
     { 40,  84,       0.0,              1554.0,           DecayMode::BetaPlus},  // estimated
     { 40,  85,       0.0,               471.6,           DecayMode::BetaPlus},  // estimated
-    { 40,  86,       0.0,              5.94e4,           DecayMode::BetaPlus},  // estimated
+    { 40,  86,       0.0,             59400.0,           DecayMode::BetaPlus},  // estimated
     { 40,  87,       0.0,              6048.0,           DecayMode::BetaPlus},  // estimated
-    { 40,  88,       0.0,           7.20576e6,    DecayMode::ElectronCapture},
+    { 40,  88,       0.0,           7205760.0,    DecayMode::ElectronCapture},
     { 40,  89,       0.0,            282276.0,    DecayMode::ElectronCapture},  // estimated
     { 40,  90,     51.45,                 0.0,             DecayMode::Stable},
     { 40,  91,     11.22,                 0.0,             DecayMode::Stable},
     { 40,  92,     17.15,                 0.0,             DecayMode::Stable},
-    { 40,  93,       0.0,         4.825008e13,          DecayMode::BetaMinus},
+    { 40,  93,       0.0,    48250080000000.0,          DecayMode::BetaMinus},
     { 40,  94,     17.38,                 0.0,             DecayMode::Stable},
-    { 40,  95,       0.0,           5.53133e6,          DecayMode::BetaMinus},
+    { 40,  95,       0.0,           5531330.0,          DecayMode::BetaMinus},
     { 40,  96,       2.8,                 0.0,             DecayMode::Stable},
     { 40,  97,       0.0,             60876.0,          DecayMode::BetaMinus},
     { 40,  98,       0.0,                30.7,          DecayMode::BetaMinus},
     { 41,  85,       0.0,                20.9,           DecayMode::BetaPlus},  // estimated
     { 41,  86,       0.0,                88.0,           DecayMode::BetaPlus},  // estimated
     { 41,  87,       0.0,               156.0,           DecayMode::BetaPlus},  // estimated
-    { 41,  88,       0.0,               8.7e2,           DecayMode::BetaPlus},  // estimated
-    { 41,  89,       0.0,              6.84e3,           DecayMode::BetaPlus},  // estimated
-    { 41,  90,       0.0,             5.256e4,           DecayMode::BetaPlus},  // estimated
-    { 41,  91,       0.0,          2.14445e10,    DecayMode::ElectronCapture},  // estimated
-    { 41,  92,       0.0,        1.0942992e15,          DecayMode::BetaMinus},  // estimated
-    { 41,  93,       1e2,                 0.0,             DecayMode::Stable},
+    { 41,  88,       0.0,               870.0,           DecayMode::BetaPlus},  // estimated
+    { 41,  89,       0.0,              6840.0,           DecayMode::BetaPlus},  // estimated
+    { 41,  90,       0.0,             52560.0,           DecayMode::BetaPlus},  // estimated
+    { 41,  91,       0.0,       21444500000.0,    DecayMode::ElectronCapture},  // estimated
+    { 41,  92,       0.0,  1094299200000000.0,          DecayMode::BetaMinus},  // estimated
+    { 41,  93,     100.0,                 0.0,             DecayMode::Stable},
     { 41,  94,       0.0,   640180799999.9999,          DecayMode::BetaMinus},
-    { 41,  95,       0.0,           3.02184e6,          DecayMode::BetaMinus},
-    { 41,  96,       0.0,             8.406e4,          DecayMode::BetaMinus},
+    { 41,  95,       0.0,           3021840.0,          DecayMode::BetaMinus},
+    { 41,  96,       0.0,             84060.0,          DecayMode::BetaMinus},
     { 41,  97,       0.0,              4326.0,          DecayMode::BetaMinus},
-    { 42,  88,       0.0,               4.8e2,           DecayMode::BetaPlus},  // estimated
+    { 42,  88,       0.0,               480.0,           DecayMode::BetaPlus},  // estimated
     { 42,  89,       0.0,               122.4,           DecayMode::BetaPlus},  // estimated
     { 42,  90,       0.0,             20016.0,           DecayMode::BetaPlus},  // estimated
     { 42,  91,       0.0,               929.4,           DecayMode::BetaPlus},  // estimated
     { 42,  92,     14.84,                 0.0,             DecayMode::Stable},
-    { 42,  93,       0.0,          1.10376e11,    DecayMode::ElectronCapture},
+    { 42,  93,       0.0,      110376000000.0,    DecayMode::ElectronCapture},
     { 42,  94,      9.25,                 0.0,             DecayMode::Stable},
     { 42,  95,     15.92,                 0.0,             DecayMode::Stable},
     { 42,  96,     16.68,                 0.0,             DecayMode::Stable},
@@ -441,19 +441,19 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 42, 101,       0.0,               876.6,          DecayMode::BetaMinus},
     { 42, 102,       0.0,               678.0,          DecayMode::BetaMinus},
     { 42, 103,       0.0,                67.5,          DecayMode::BetaMinus},
-    { 42, 104,       0.0,                 6e1,          DecayMode::BetaMinus},
+    { 42, 104,       0.0,                60.0,          DecayMode::BetaMinus},
     { 42, 105,       0.0,                35.6,          DecayMode::BetaMinus},
     { 43,  90,       0.0,                49.2,           DecayMode::BetaPlus},  // estimated
     { 43,  91,       0.0,               188.4,           DecayMode::BetaPlus},  // estimated
     { 43,  92,       0.0,               253.8,           DecayMode::BetaPlus},  // estimated
-    { 43,  93,       0.0,               9.9e3,           DecayMode::BetaPlus},  // estimated
-    { 43,  94,       0.0,             1.758e4,           DecayMode::BetaPlus},  // estimated
-    { 43,  95,       0.0,               7.2e4,           DecayMode::BetaPlus},  // estimated
+    { 43,  93,       0.0,              9900.0,           DecayMode::BetaPlus},  // estimated
+    { 43,  94,       0.0,             17580.0,           DecayMode::BetaPlus},  // estimated
+    { 43,  95,       0.0,             72000.0,           DecayMode::BetaPlus},  // estimated
     { 43,  96,       0.0,            369792.0,    DecayMode::ElectronCapture},  // electron capture only
-    { 43,  97,       0.0,          8.19936e13,    DecayMode::ElectronCapture},
-    { 43,  98,       0.0,         1.324512e14,          DecayMode::BetaMinus},
-    { 43,  99,       0.0,          6.62256e12,          DecayMode::BetaMinus},  // 2.1e5 y (ground state)
-    { 43,  99,       0.0,             -2.16e4, DecayMode::IsomericTransition},  // 99mTc, 6.0 h
+    { 43,  97,       0.0,    81993600000000.0,    DecayMode::ElectronCapture},
+    { 43,  98,       0.0,   132451200000000.0,          DecayMode::BetaMinus},
+    { 43,  99,       0.0,     6622560000000.0,          DecayMode::BetaMinus},  // 2.1e5 y (ground state)
+    { 43,  99,       0.0,            -21600.0, DecayMode::IsomericTransition},  // 99mTc, 6.0 h
     { 43, 101,       0.0,               853.2,          DecayMode::BetaMinus},
     { 43, 103,       0.0,                54.2,          DecayMode::BetaMinus},
     { 43, 104,       0.0,              1098.0,          DecayMode::BetaMinus},
@@ -465,16 +465,16 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 44,  94,       0.0,              3108.0,           DecayMode::BetaPlus},  // estimated
     { 44,  95,       0.0,              5914.8,           DecayMode::BetaPlus},  // estimated
     { 44,  96,      5.54,                 0.0,             DecayMode::Stable},
-    { 44,  97,       0.0,            2.5056e5,    DecayMode::ElectronCapture},
+    { 44,  97,       0.0,            250560.0,    DecayMode::ElectronCapture},
     { 44,  98,      1.87,                 0.0,             DecayMode::Stable},
     { 44,  99,     12.76,                 0.0,             DecayMode::Stable},
     { 44, 100,      12.6,                 0.0,             DecayMode::Stable},
     { 44, 101,     17.06,                 0.0,             DecayMode::Stable},
     { 44, 102,     31.55,                 0.0,             DecayMode::Stable},
-    { 44, 103,       0.0,           3.39206e6,          DecayMode::BetaMinus},
+    { 44, 103,       0.0,           3392060.0,          DecayMode::BetaMinus},
     { 44, 104,     18.62,                 0.0,             DecayMode::Stable},
     { 44, 105,       0.0,             15984.0,          DecayMode::BetaMinus},
-    { 44, 106,       0.0,           3.22782e7,          DecayMode::BetaMinus},
+    { 44, 106,       0.0,          32278200.0,          DecayMode::BetaMinus},
     { 44, 107,       0.0,               225.0,          DecayMode::BetaMinus},
     { 44, 108,       0.0,               273.0,          DecayMode::BetaMinus},
     { 44, 109,       0.0,                34.5,          DecayMode::BetaMinus},
@@ -482,17 +482,17 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 45,  96,       0.0,               594.0,           DecayMode::BetaPlus},  // estimated
     { 45,  97,       0.0,              1842.0,           DecayMode::BetaPlus},  // estimated
     { 45,  98,       0.0,               522.0,           DecayMode::BetaPlus},  // estimated
-    { 45,  99,       0.0,           1.39104e6,    DecayMode::ElectronCapture},  // estimated
-    { 45, 100,       0.0,             7.488e4,           DecayMode::BetaPlus},  // estimated
-    { 45, 101,       0.0,           1.04069e8,    DecayMode::ElectronCapture},
-    { 45, 102,       0.0,           1.78848e7,    DecayMode::ElectronCapture},  // estimated
-    { 45, 103,       1e2,                 0.0,             DecayMode::Stable},
+    { 45,  99,       0.0,           1391040.0,    DecayMode::ElectronCapture},  // estimated
+    { 45, 100,       0.0,             74880.0,           DecayMode::BetaPlus},  // estimated
+    { 45, 101,       0.0,         104069000.0,    DecayMode::ElectronCapture},
+    { 45, 102,       0.0,          17884800.0,    DecayMode::ElectronCapture},  // estimated
+    { 45, 103,     100.0,                 0.0,             DecayMode::Stable},
     { 45, 104,       0.0,                42.3,          DecayMode::BetaMinus},
     { 45, 105,       0.0,            127296.0,          DecayMode::BetaMinus},
     { 45, 106,       0.0,                29.8,          DecayMode::BetaMinus},
     { 45, 107,       0.0,              1302.0,          DecayMode::BetaMinus},
-    { 45, 109,       0.0,                 8e1,          DecayMode::BetaMinus},
-    { 46,  93,       0.0,                 6e1,           DecayMode::BetaPlus},  // estimated
+    { 45, 109,       0.0,                80.0,          DecayMode::BetaMinus},
+    { 46,  93,       0.0,                60.0,           DecayMode::BetaPlus},  // estimated
     { 46,  96,       0.0,               122.0,           DecayMode::BetaPlus},  // estimated
     { 46,  97,       0.0,               186.0,           DecayMode::BetaPlus},  // estimated
     { 46,  98,       0.0,              1062.0,           DecayMode::BetaPlus},  // estimated
@@ -500,11 +500,11 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 46, 100,       0.0,            313632.0,    DecayMode::ElectronCapture},
     { 46, 101,       0.0,             30492.0,           DecayMode::BetaPlus},  // estimated
     { 46, 102,      1.02,                 0.0,             DecayMode::Stable},
-    { 46, 103,       0.0,           1.46802e6,    DecayMode::ElectronCapture},
+    { 46, 103,       0.0,           1468020.0,    DecayMode::ElectronCapture},
     { 46, 104,     11.14,                 0.0,             DecayMode::Stable},
     { 46, 105,     22.33,                 0.0,             DecayMode::Stable},
     { 46, 106,     27.33,                 0.0,             DecayMode::Stable},
-    { 46, 107,       0.0,          2.04984e14,          DecayMode::BetaMinus},
+    { 46, 107,       0.0,   204984000000000.0,          DecayMode::BetaMinus},
     { 46, 108,     26.46,                 0.0,             DecayMode::Stable},
     { 46, 109,       0.0,             49324.3,          DecayMode::BetaMinus},
     { 46, 110,     11.72,                 0.0,             DecayMode::Stable},
@@ -519,32 +519,32 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 47, 102,       0.0,               774.0,           DecayMode::BetaPlus},  // estimated
     { 47, 103,       0.0,              3942.0,           DecayMode::BetaPlus},  // estimated
     { 47, 104,       0.0,              4152.0,           DecayMode::BetaPlus},  // estimated
-    { 47, 105,       0.0,           3.56746e6,    DecayMode::ElectronCapture},  // estimated
+    { 47, 105,       0.0,           3567460.0,    DecayMode::ElectronCapture},  // estimated
     { 47, 106,       0.0,              1437.6,          DecayMode::BetaMinus},  // estimated
     { 47, 107,    51.839,                 0.0,             DecayMode::Stable},
     { 47, 108,       0.0,               142.2,          DecayMode::BetaMinus},
     { 47, 109,    48.161,                 0.0,             DecayMode::Stable},
     { 47, 110,       0.0,                24.6,          DecayMode::BetaMinus},
     { 47, 110,       0.0,         -21585312.0,          DecayMode::BetaMinus},  // 110mAg
-    { 47, 111,       0.0,            6.4368e5,          DecayMode::BetaMinus},
+    { 47, 111,       0.0,            643680.0,          DecayMode::BetaMinus},
     { 47, 112,       0.0,             11268.0,          DecayMode::BetaMinus},
     { 47, 113,       0.0,             19332.0,          DecayMode::BetaMinus},
-    { 47, 115,       0.0,               1.2e3,          DecayMode::BetaMinus},
+    { 47, 115,       0.0,              1200.0,          DecayMode::BetaMinus},
     { 47, 116,       0.0,               160.8,          DecayMode::BetaMinus},
     { 47, 117,       0.0,                72.8,          DecayMode::BetaMinus},
     { 48, 101,       0.0,                81.6,           DecayMode::BetaPlus},  // estimated
-    { 48, 102,       0.0,               3.3e2,           DecayMode::BetaPlus},  // estimated
+    { 48, 102,       0.0,               330.0,           DecayMode::BetaPlus},  // estimated
     { 48, 103,       0.0,               438.0,           DecayMode::BetaPlus},  // estimated
     { 48, 104,       0.0,              3462.0,           DecayMode::BetaPlus},  // estimated
-    { 48, 105,       0.0,              3.33e3,           DecayMode::BetaPlus},  // estimated
+    { 48, 105,       0.0,              3330.0,           DecayMode::BetaPlus},  // estimated
     { 48, 106,      1.25,                 0.0,             DecayMode::Stable},
-    { 48, 107,       0.0,              2.34e4,           DecayMode::BetaPlus},
+    { 48, 107,       0.0,             23400.0,           DecayMode::BetaPlus},
     { 48, 108,      0.89,                 0.0,             DecayMode::Stable},
-    { 48, 109,       0.0,           3.99686e7,    DecayMode::ElectronCapture},
+    { 48, 109,       0.0,          39968600.0,    DecayMode::ElectronCapture},
     { 48, 110,     12.49,                 0.0,             DecayMode::Stable},
     { 48, 111,      12.8,                 0.0,             DecayMode::Stable},
     { 48, 112,     24.13,                 0.0,             DecayMode::Stable},
-    { 48, 113,     12.22,         2.428272e23,          DecayMode::BetaMinus},
+    { 48, 113,     12.22,        2.428272e+23,          DecayMode::BetaMinus},
     { 48, 114,     28.73,                 0.0,             DecayMode::Stable},
     { 48, 115,       0.0,            192456.0,          DecayMode::BetaMinus},
     { 48, 116,      7.49,                 0.0,             DecayMode::Stable},
@@ -557,25 +557,25 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 49, 105,       0.0,               304.2,           DecayMode::BetaPlus},  // estimated
     { 49, 106,       0.0,               372.0,           DecayMode::BetaPlus},  // estimated
     { 49, 107,       0.0,              1944.0,           DecayMode::BetaPlus},  // estimated
-    { 49, 108,       0.0,              3.48e3,           DecayMode::BetaPlus},  // estimated
-    { 49, 109,       0.0,             1.512e4,           DecayMode::BetaPlus},  // estimated
-    { 49, 110,       0.0,             1.764e4,           DecayMode::BetaPlus},  // estimated
+    { 49, 108,       0.0,              3480.0,           DecayMode::BetaPlus},  // estimated
+    { 49, 109,       0.0,             15120.0,           DecayMode::BetaPlus},  // estimated
+    { 49, 110,       0.0,             17640.0,           DecayMode::BetaPlus},  // estimated
     { 49, 111,       0.0,            242326.0,    DecayMode::ElectronCapture},
     { 49, 112,       0.0,               898.2,           DecayMode::BetaPlus},  // estimated
     { 49, 113,      4.29,                 0.0,             DecayMode::Stable},
     { 49, 113,       0.0,  -5968.799999999999, DecayMode::IsomericTransition},  // 113mIn
     { 49, 114,       0.0,                71.9,          DecayMode::BetaMinus},
-    { 49, 115,     95.71,        1.3907376e22,          DecayMode::BetaMinus},
+    { 49, 115,     95.71,       1.3907376e+22,          DecayMode::BetaMinus},
     { 49, 117,       0.0,              2592.0,          DecayMode::BetaMinus},
     { 49, 119,       0.0,               144.0,          DecayMode::BetaMinus},
     { 49, 121,       0.0,                23.1,          DecayMode::BetaMinus},
     { 50, 107,       0.0,               174.0,           DecayMode::BetaPlus},  // estimated
     { 50, 108,       0.0,               618.0,           DecayMode::BetaPlus},  // estimated
-    { 50, 109,       0.0,              1.08e3,           DecayMode::BetaPlus},  // estimated
+    { 50, 109,       0.0,              1080.0,           DecayMode::BetaPlus},  // estimated
     { 50, 110,       0.0,             14796.0,           DecayMode::BetaPlus},
     { 50, 111,       0.0,              2118.0,           DecayMode::BetaPlus},  // estimated
     { 50, 112,      0.97,                 0.0,             DecayMode::Stable},
-    { 50, 113,       0.0,           9.94378e6,    DecayMode::ElectronCapture},
+    { 50, 113,       0.0,           9943780.0,    DecayMode::ElectronCapture},
     { 50, 114,      0.66,                 0.0,             DecayMode::Stable},
     { 50, 115,      0.34,                 0.0,             DecayMode::Stable},
     { 50, 116,     14.54,                 0.0,             DecayMode::Stable},
@@ -585,87 +585,87 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 50, 119,       0.0, -25323840.000000004, DecayMode::IsomericTransition},  // 119mSn
     { 50, 120,     32.58,                 0.0,             DecayMode::Stable},
     { 50, 121,       0.0,             97416.0,          DecayMode::BetaMinus},
-    { 50, 121,       0.0,        -1.3844304e9, DecayMode::IsomericTransition},  // 121mSn
+    { 50, 121,       0.0,       -1384430400.0, DecayMode::IsomericTransition},  // 121mSn
     { 50, 122,      4.63,                 0.0,             DecayMode::Stable},
-    { 50, 123,       0.0,           1.11629e7,          DecayMode::BetaMinus},
+    { 50, 123,       0.0,          11162900.0,          DecayMode::BetaMinus},
     { 50, 124,      5.79,                 0.0,             DecayMode::Stable},
     { 50, 125,       0.0,            832896.0,          DecayMode::BetaMinus},
-    { 50, 126,       0.0,           3.1536e12,          DecayMode::BetaMinus},
-    { 50, 127,       0.0,              7.56e3,          DecayMode::BetaMinus},
+    { 50, 126,       0.0,     3153600000000.0,          DecayMode::BetaMinus},
+    { 50, 127,       0.0,              7560.0,          DecayMode::BetaMinus},
     { 50, 128,       0.0,              3544.2,          DecayMode::BetaMinus},
     { 50, 130,       0.0,               223.2,          DecayMode::BetaMinus},
     { 51, 113,       0.0,               400.2,    DecayMode::ElectronCapture},  // estimated
     { 51, 114,       0.0,               209.4,    DecayMode::ElectronCapture},  // estimated
     { 51, 115,       0.0,              1926.0,    DecayMode::ElectronCapture},  // estimated
     { 51, 116,       0.0,               948.0,    DecayMode::ElectronCapture},  // estimated
-    { 51, 117,       0.0,             1.008e4,    DecayMode::ElectronCapture},  // estimated
+    { 51, 117,       0.0,             10080.0,    DecayMode::ElectronCapture},  // estimated
     { 51, 118,       0.0,               216.0,    DecayMode::ElectronCapture},  // estimated
     { 51, 119,       0.0,            137484.0,    DecayMode::ElectronCapture},
     { 51, 120,       0.0,               953.4,          DecayMode::BetaMinus},  // estimated
     { 51, 121,     57.21,                 0.0,             DecayMode::Stable},
     { 51, 122,       0.0,            235336.0,          DecayMode::BetaMinus},
     { 51, 123,     42.79,                 0.0,             DecayMode::Stable},
-    { 51, 124,       0.0,           5.20128e6,          DecayMode::BetaMinus},
-    { 51, 125,       0.0,           8.69826e7,          DecayMode::BetaMinus},
-    { 51, 126,       0.0,           1.07654e6,          DecayMode::BetaMinus},
-    { 51, 127,       0.0,            3.3264e5,          DecayMode::BetaMinus},
+    { 51, 124,       0.0,           5201280.0,          DecayMode::BetaMinus},
+    { 51, 125,       0.0,          86982600.0,          DecayMode::BetaMinus},
+    { 51, 126,       0.0,           1076540.0,          DecayMode::BetaMinus},
+    { 51, 127,       0.0,            332640.0,          DecayMode::BetaMinus},
     { 51, 128,       0.0,             32436.0,          DecayMode::BetaMinus},
-    { 51, 129,       0.0,             1.584e4,          DecayMode::BetaMinus},
-    { 51, 130,       0.0,              2.37e3,          DecayMode::BetaMinus},
+    { 51, 129,       0.0,             15840.0,          DecayMode::BetaMinus},
+    { 51, 130,       0.0,              2370.0,          DecayMode::BetaMinus},
     { 51, 131,       0.0,              1381.8,          DecayMode::BetaMinus},
     { 51, 132,       0.0,               167.4,          DecayMode::BetaMinus},
     { 52, 114,       0.0,               912.0,    DecayMode::ElectronCapture},  // estimated
     { 52, 116,       0.0,              8964.0,    DecayMode::ElectronCapture},  // estimated
-    { 52, 117,       0.0,              3.72e3,    DecayMode::ElectronCapture},  // estimated
-    { 52, 118,       0.0,             5.184e5,    DecayMode::ElectronCapture},
+    { 52, 117,       0.0,              3720.0,    DecayMode::ElectronCapture},  // estimated
+    { 52, 118,       0.0,            518400.0,    DecayMode::ElectronCapture},
     { 52, 119,       0.0,             57708.0,    DecayMode::ElectronCapture},  // estimated
     { 52, 120,      0.09,                 0.0,             DecayMode::Stable},
-    { 52, 121,       0.0,           1.44979e6,    DecayMode::ElectronCapture},  // estimated
+    { 52, 121,       0.0,           1449790.0,    DecayMode::ElectronCapture},  // estimated
     { 52, 122,      2.55,                 0.0,             DecayMode::Stable},
     { 52, 123,      0.89,                 0.0,             DecayMode::Stable},
     { 52, 124,      4.74,                 0.0,             DecayMode::Stable},
     { 52, 125,      7.07,                 0.0,             DecayMode::Stable},
     { 52, 126,     18.84,                 0.0,             DecayMode::Stable},
-    { 52, 127,       0.0,             3.366e4,          DecayMode::BetaMinus},
+    { 52, 127,       0.0,             33660.0,          DecayMode::BetaMinus},
     { 52, 128,     31.74,                 0.0,             DecayMode::Stable},
     { 52, 129,       0.0,              4176.0,          DecayMode::BetaMinus},
     { 52, 130,     34.08,                 0.0,             DecayMode::Stable},
-    { 52, 131,       0.0,               1.5e3,          DecayMode::BetaMinus},
+    { 52, 131,       0.0,              1500.0,          DecayMode::BetaMinus},
     { 52, 132,       0.0,            276826.0,          DecayMode::BetaMinus},
-    { 52, 133,       0.0,               7.5e2,          DecayMode::BetaMinus},
+    { 52, 133,       0.0,               750.0,          DecayMode::BetaMinus},
     { 52, 134,       0.0,              2508.0,          DecayMode::BetaMinus},
     { 53, 117,       0.0,               133.2,    DecayMode::ElectronCapture},  // estimated
     { 53, 118,       0.0,               822.0,    DecayMode::ElectronCapture},  // estimated
     { 53, 119,       0.0,              1146.0,    DecayMode::ElectronCapture},  // estimated
-    { 53, 120,       0.0,              4.86e3,    DecayMode::ElectronCapture},  // estimated
+    { 53, 120,       0.0,              4860.0,    DecayMode::ElectronCapture},  // estimated
     { 53, 121,       0.0,              7632.0,    DecayMode::ElectronCapture},  // estimated
     { 53, 122,       0.0,               217.8,    DecayMode::ElectronCapture},  // estimated
     { 53, 123,       0.0,             47772.0,    DecayMode::ElectronCapture},  // estimated
     { 53, 124,       0.0,            360806.0,          DecayMode::BetaMinus},  // estimated
-    { 53, 125,       0.0,           5.13285e6,    DecayMode::ElectronCapture},
-    { 53, 126,       0.0,            1.1327e6,    DecayMode::ElectronCapture},  // estimated
-    { 53, 127,       1e2,                 0.0,             DecayMode::Stable},
+    { 53, 125,       0.0,           5132850.0,    DecayMode::ElectronCapture},
+    { 53, 126,       0.0,           1132700.0,    DecayMode::ElectronCapture},  // estimated
+    { 53, 127,     100.0,                 0.0,             DecayMode::Stable},
     { 53, 128,       0.0,              1499.4,          DecayMode::BetaMinus},
-    { 53, 129,       0.0,         4.951152e14,          DecayMode::BetaMinus},
+    { 53, 129,       0.0,   495115200000000.0,          DecayMode::BetaMinus},
     { 53, 130,       0.0,             44496.0,          DecayMode::BetaMinus},
     { 53, 131,       0.0,            692988.0,          DecayMode::BetaMinus},
     { 53, 132,       0.0,              8262.0,          DecayMode::BetaMinus},
-    { 53, 133,       0.0,             7.488e4,          DecayMode::BetaMinus},
-    { 53, 134,       0.0,              3.15e3,          DecayMode::BetaMinus},
+    { 53, 133,       0.0,             74880.0,          DecayMode::BetaMinus},
+    { 53, 134,       0.0,              3150.0,          DecayMode::BetaMinus},
     { 53, 135,       0.0,             23652.0,          DecayMode::BetaMinus},
     { 53, 136,       0.0,                83.4,          DecayMode::BetaMinus},
     { 54, 116,       0.0,                59.0,    DecayMode::ElectronCapture},  // estimated
     { 54, 117,       0.0,                61.0,              DecayMode::Alpha},  // estimated
     { 54, 118,       0.0,               228.0,    DecayMode::ElectronCapture},  // estimated
     { 54, 119,       0.0,               348.0,    DecayMode::ElectronCapture},  // estimated
-    { 54, 120,       0.0,               2.4e3,    DecayMode::ElectronCapture},  // estimated
+    { 54, 120,       0.0,              2400.0,    DecayMode::ElectronCapture},  // estimated
     { 54, 121,       0.0,              2406.0,    DecayMode::ElectronCapture},  // estimated
-    { 54, 122,       0.0,             7.236e4,    DecayMode::ElectronCapture},
+    { 54, 122,       0.0,             72360.0,    DecayMode::ElectronCapture},
     { 54, 123,       0.0,              7488.0,    DecayMode::ElectronCapture},  // estimated
     { 54, 124,      0.09,                 0.0,             DecayMode::Stable},
-    { 54, 125,       0.0,             6.084e4,    DecayMode::ElectronCapture},
+    { 54, 125,       0.0,             60840.0,    DecayMode::ElectronCapture},
     { 54, 126,      0.09,                 0.0,             DecayMode::Stable},
-    { 54, 127,       0.0,           3.14496e6,    DecayMode::ElectronCapture},
+    { 54, 127,       0.0,           3144960.0,    DecayMode::ElectronCapture},
     { 54, 128,      1.92,                 0.0,             DecayMode::Stable},
     { 54, 129,     26.44,                 0.0,             DecayMode::Stable},
     { 54, 130,      4.08,                 0.0,             DecayMode::Stable},
@@ -684,32 +684,32 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 55, 120,       0.0,                64.0,    DecayMode::ElectronCapture},  // estimated
     { 55, 121,       0.0,               155.0,    DecayMode::ElectronCapture},  // estimated
     { 55, 123,       0.0,               356.4,    DecayMode::ElectronCapture},  // estimated
-    { 55, 125,       0.0,               2.7e3,    DecayMode::ElectronCapture},  // estimated
+    { 55, 125,       0.0,              2700.0,    DecayMode::ElectronCapture},  // estimated
     { 55, 126,       0.0,                98.4,    DecayMode::ElectronCapture},  // estimated
-    { 55, 127,       0.0,              2.25e4,    DecayMode::ElectronCapture},  // estimated
+    { 55, 127,       0.0,             22500.0,    DecayMode::ElectronCapture},  // estimated
     { 55, 128,       0.0,               219.6,    DecayMode::ElectronCapture},  // estimated
     { 55, 129,       0.0,            115416.0,    DecayMode::ElectronCapture},  // estimated
     { 55, 130,       0.0,              1752.6,    DecayMode::ElectronCapture},  // estimated
-    { 55, 131,       0.0,            8.3713e5,    DecayMode::ElectronCapture},
+    { 55, 131,       0.0,            837130.0,    DecayMode::ElectronCapture},
     { 55, 132,       0.0,            559786.0,    DecayMode::ElectronCapture},  // estimated
-    { 55, 133,       1e2,                 0.0,             DecayMode::Stable},
-    { 55, 134,       0.0,           6.51155e7,          DecayMode::BetaMinus},  // estimated
-    { 55, 135,       0.0,          7.25328e13,          DecayMode::BetaMinus},
-    { 55, 136,       0.0,           1.13702e6,          DecayMode::BetaMinus},
-    { 55, 137,       0.0,           9.48288e8,          DecayMode::BetaMinus},
+    { 55, 133,     100.0,                 0.0,             DecayMode::Stable},
+    { 55, 134,       0.0,          65115500.0,          DecayMode::BetaMinus},  // estimated
+    { 55, 135,       0.0,    72532800000000.0,          DecayMode::BetaMinus},
+    { 55, 136,       0.0,           1137020.0,          DecayMode::BetaMinus},
+    { 55, 137,       0.0,         948288000.0,          DecayMode::BetaMinus},
     { 55, 138,       0.0,              2004.6,          DecayMode::BetaMinus},
     { 55, 139,       0.0,               556.2,          DecayMode::BetaMinus},
     { 55, 140,       0.0,                63.7,          DecayMode::BetaMinus},
-    { 56, 124,       0.0,               6.6e2,    DecayMode::ElectronCapture},  // estimated
-    { 56, 125,       0.0,               2.1e2,    DecayMode::ElectronCapture},  // estimated
-    { 56, 126,       0.0,                 6e3,    DecayMode::ElectronCapture},  // estimated
+    { 56, 124,       0.0,               660.0,    DecayMode::ElectronCapture},  // estimated
+    { 56, 125,       0.0,               210.0,    DecayMode::ElectronCapture},  // estimated
+    { 56, 126,       0.0,              6000.0,    DecayMode::ElectronCapture},  // estimated
     { 56, 127,       0.0,               762.0,    DecayMode::ElectronCapture},  // estimated
     { 56, 128,       0.0,            209952.0,    DecayMode::ElectronCapture},
     { 56, 129,       0.0,              8028.0,    DecayMode::ElectronCapture},  // estimated
     { 56, 130,     0.106,                 0.0,             DecayMode::Stable},
-    { 56, 131,       0.0,             9.936e5,    DecayMode::ElectronCapture},
+    { 56, 131,       0.0,            993600.0,    DecayMode::ElectronCapture},
     { 56, 132,     0.101,                 0.0,             DecayMode::Stable},
-    { 56, 133,       0.0,           3.31443e8,    DecayMode::ElectronCapture},
+    { 56, 133,       0.0,         331443000.0,    DecayMode::ElectronCapture},
     { 56, 134,     2.417,                 0.0,             DecayMode::Stable},
     { 56, 135,     6.592,                 0.0,             DecayMode::Stable},
     { 56, 136,     7.854,                 0.0,             DecayMode::Stable},
@@ -717,63 +717,63 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 56, 137,       0.0,              -153.1, DecayMode::IsomericTransition},  // 137mBa, 2.55 min
     { 56, 138,    71.698,                 0.0,             DecayMode::Stable},
     { 56, 139,       0.0,              4983.6,          DecayMode::BetaMinus},
-    { 56, 140,       0.0,           1.10177e6,          DecayMode::BetaMinus},
+    { 56, 140,       0.0,           1101770.0,          DecayMode::BetaMinus},
     { 56, 141,       0.0,              1096.2,          DecayMode::BetaMinus},
     { 56, 142,       0.0,               636.0,          DecayMode::BetaMinus},
     { 57, 125,       0.0,                76.0,    DecayMode::ElectronCapture},  // estimated
     { 57, 126,       0.0,                54.0,    DecayMode::ElectronCapture},  // estimated
     { 57, 127,       0.0,               306.0,    DecayMode::ElectronCapture},  // estimated
-    { 57, 128,       0.0,                 3e2,    DecayMode::ElectronCapture},  // estimated
+    { 57, 128,       0.0,               300.0,    DecayMode::ElectronCapture},  // estimated
     { 57, 129,       0.0,               696.0,    DecayMode::ElectronCapture},  // estimated
     { 57, 130,       0.0,               522.0,    DecayMode::ElectronCapture},  // estimated
-    { 57, 131,       0.0,              3.54e3,    DecayMode::ElectronCapture},  // estimated
-    { 57, 132,       0.0,             1.728e4,    DecayMode::ElectronCapture},  // estimated
+    { 57, 131,       0.0,              3540.0,    DecayMode::ElectronCapture},  // estimated
+    { 57, 132,       0.0,             17280.0,    DecayMode::ElectronCapture},  // estimated
     { 57, 133,       0.0,             14083.2,    DecayMode::ElectronCapture},  // estimated
     { 57, 134,       0.0,               387.0,    DecayMode::ElectronCapture},  // estimated
-    { 57, 135,       0.0,              7.02e4,    DecayMode::ElectronCapture},  // estimated
+    { 57, 135,       0.0,             70200.0,    DecayMode::ElectronCapture},  // estimated
     { 57, 136,       0.0,               592.2,          DecayMode::BetaMinus},  // estimated
-    { 57, 137,       0.0,          1.89216e12,    DecayMode::ElectronCapture},
-    { 57, 138,      0.09,          3.31128e18,    DecayMode::ElectronCapture},
+    { 57, 137,       0.0,     1892160000000.0,    DecayMode::ElectronCapture},
+    { 57, 138,      0.09,         3.31128e+18,    DecayMode::ElectronCapture},
     { 57, 139,     99.91,                 0.0,             DecayMode::Stable},
     { 57, 140,       0.0,            144988.0,          DecayMode::BetaMinus},
     { 57, 141,       0.0,             14112.0,          DecayMode::BetaMinus},
     { 57, 142,       0.0,              5466.0,          DecayMode::BetaMinus},
     { 57, 143,       0.0,               852.0,          DecayMode::BetaMinus},
     { 57, 144,       0.0,                40.8,          DecayMode::BetaMinus},
-    { 58, 129,       0.0,               2.1e2,    DecayMode::ElectronCapture},  // estimated
-    { 58, 130,       0.0,               1.5e3,    DecayMode::ElectronCapture},  // estimated
+    { 58, 129,       0.0,               210.0,    DecayMode::ElectronCapture},  // estimated
+    { 58, 130,       0.0,              1500.0,    DecayMode::ElectronCapture},  // estimated
     { 58, 131,       0.0,               612.0,    DecayMode::ElectronCapture},  // estimated
     { 58, 132,       0.0,             12636.0,    DecayMode::ElectronCapture},  // estimated
-    { 58, 133,       0.0,              5.82e3,    DecayMode::ElectronCapture},  // estimated
+    { 58, 133,       0.0,              5820.0,    DecayMode::ElectronCapture},  // estimated
     { 58, 134,       0.0,            273024.0,    DecayMode::ElectronCapture},
-    { 58, 135,       0.0,             6.372e4,    DecayMode::ElectronCapture},  // estimated
+    { 58, 135,       0.0,             63720.0,    DecayMode::ElectronCapture},  // estimated
     { 58, 136,     0.185,                 0.0,             DecayMode::Stable},
-    { 58, 137,       0.0,              3.24e4,    DecayMode::ElectronCapture},
-    { 58, 137,       0.0,              3.24e4,           DecayMode::BetaPlus},  // branch
+    { 58, 137,       0.0,             32400.0,    DecayMode::ElectronCapture},
+    { 58, 137,       0.0,             32400.0,           DecayMode::BetaPlus},  // branch
     { 58, 138,     0.251,                 0.0,             DecayMode::Stable},
-    { 58, 139,       0.0,           1.18921e7,    DecayMode::ElectronCapture},
+    { 58, 139,       0.0,          11892100.0,    DecayMode::ElectronCapture},
     { 58, 140,     88.45,                 0.0,             DecayMode::Stable},
-    { 58, 141,       0.0,           2.80809e6,          DecayMode::BetaMinus},
+    { 58, 141,       0.0,           2808090.0,          DecayMode::BetaMinus},
     { 58, 142,    11.114,                 0.0,             DecayMode::Stable},
-    { 58, 143,       0.0,            1.1894e5,          DecayMode::BetaMinus},
-    { 58, 144,       0.0,           2.46148e7,          DecayMode::BetaMinus},
+    { 58, 143,       0.0,            118940.0,          DecayMode::BetaMinus},
+    { 58, 144,       0.0,          24614800.0,          DecayMode::BetaMinus},
     { 58, 145,       0.0,               180.6,          DecayMode::BetaMinus},
     { 58, 146,       0.0,               811.2,          DecayMode::BetaMinus},
     { 58, 147,       0.0,                56.4,          DecayMode::BetaMinus},
-    { 59, 130,       0.0,                 4e1,    DecayMode::ElectronCapture},  // estimated
+    { 59, 130,       0.0,                40.0,    DecayMode::ElectronCapture},  // estimated
     { 59, 131,       0.0,                91.8,    DecayMode::ElectronCapture},  // estimated
     { 59, 132,       0.0,                96.0,    DecayMode::ElectronCapture},  // estimated
-    { 59, 133,       0.0,               3.9e2,    DecayMode::ElectronCapture},  // estimated
-    { 59, 134,       0.0,              1.02e3,    DecayMode::ElectronCapture},  // estimated
-    { 59, 135,       0.0,              1.44e3,    DecayMode::ElectronCapture},  // estimated
+    { 59, 133,       0.0,               390.0,    DecayMode::ElectronCapture},  // estimated
+    { 59, 134,       0.0,              1020.0,    DecayMode::ElectronCapture},  // estimated
+    { 59, 135,       0.0,              1440.0,    DecayMode::ElectronCapture},  // estimated
     { 59, 136,       0.0,               786.0,    DecayMode::ElectronCapture},  // estimated
     { 59, 137,       0.0,              4608.0,    DecayMode::ElectronCapture},  // estimated
     { 59, 138,       0.0,                87.0,    DecayMode::ElectronCapture},  // estimated
     { 59, 139,       0.0,             15876.0,    DecayMode::ElectronCapture},  // estimated
     { 59, 140,       0.0,               203.4,    DecayMode::ElectronCapture},  // estimated
-    { 59, 141,       1e2,                 0.0,             DecayMode::Stable},
+    { 59, 141,     100.0,                 0.0,             DecayMode::Stable},
     { 59, 142,       0.0,             68832.0,          DecayMode::BetaMinus},
-    { 59, 143,       0.0,           1.17245e6,          DecayMode::BetaMinus},
+    { 59, 143,       0.0,           1172450.0,          DecayMode::BetaMinus},
     { 59, 144,       0.0,              1036.8,          DecayMode::BetaMinus},
     { 59, 145,       0.0,             21542.4,          DecayMode::BetaMinus},
     { 59, 146,       0.0,              1449.0,          DecayMode::BetaMinus},
@@ -781,17 +781,17 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 59, 148,       0.0,               136.2,          DecayMode::BetaMinus},
     { 59, 149,       0.0,               135.6,          DecayMode::BetaMinus},
     { 60, 132,       0.0,               105.0,           DecayMode::BetaPlus},
-    { 60, 134,       0.0,               5.1e2,    DecayMode::ElectronCapture},  // estimated
+    { 60, 134,       0.0,               510.0,    DecayMode::ElectronCapture},  // estimated
     { 60, 135,       0.0,               744.0,    DecayMode::ElectronCapture},  // estimated
     { 60, 136,       0.0,              3039.0,    DecayMode::ElectronCapture},  // estimated
-    { 60, 137,       0.0,              2.31e3,    DecayMode::ElectronCapture},  // estimated
+    { 60, 137,       0.0,              2310.0,    DecayMode::ElectronCapture},  // estimated
     { 60, 138,       0.0,             18144.0,    DecayMode::ElectronCapture},
     { 60, 139,       0.0,              1782.0,    DecayMode::ElectronCapture},  // estimated
     { 60, 140,       0.0,            291168.0,    DecayMode::ElectronCapture},
     { 60, 141,       0.0,              8964.0,    DecayMode::ElectronCapture},  // estimated
     { 60, 142,      27.2,                 0.0,             DecayMode::Stable},
     { 60, 143,      12.2,                 0.0,             DecayMode::Stable},
-    { 60, 144,      23.8,         7.221744e22,              DecayMode::Alpha},
+    { 60, 144,      23.8,        7.221744e+22,              DecayMode::Alpha},
     { 60, 145,       8.3,                 0.0,             DecayMode::Stable},
     { 60, 146,      17.2,                 0.0,             DecayMode::Stable},
     { 60, 147,       0.0,            948672.0,          DecayMode::BetaMinus},
@@ -806,16 +806,16 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 61, 139,       0.0,               249.0,    DecayMode::ElectronCapture},  // estimated
     { 61, 141,       0.0,              1254.0,    DecayMode::ElectronCapture},  // estimated
     { 61, 142,       0.0,                40.5,    DecayMode::ElectronCapture},  // estimated
-    { 61, 143,       0.0,            2.2896e7,    DecayMode::ElectronCapture},  // estimated
-    { 61, 144,       0.0,           3.13632e7,          DecayMode::BetaMinus},  // estimated
-    { 61, 145,       0.0,           5.58187e8,    DecayMode::ElectronCapture},
-    { 61, 146,       0.0,           1.74394e8,    DecayMode::ElectronCapture},
-    { 61, 146,       0.0,           1.74394e8,          DecayMode::BetaMinus},  // branch
-    { 61, 147,       0.0,           8.27315e7,          DecayMode::BetaMinus},
+    { 61, 143,       0.0,          22896000.0,    DecayMode::ElectronCapture},  // estimated
+    { 61, 144,       0.0,          31363200.0,          DecayMode::BetaMinus},  // estimated
+    { 61, 145,       0.0,         558187000.0,    DecayMode::ElectronCapture},
+    { 61, 146,       0.0,         174394000.0,    DecayMode::ElectronCapture},
+    { 61, 146,       0.0,         174394000.0,          DecayMode::BetaMinus},  // branch
+    { 61, 147,       0.0,          82731500.0,          DecayMode::BetaMinus},
     { 61, 148,       0.0,            463968.0,          DecayMode::BetaMinus},
     { 61, 149,       0.0,            191088.0,          DecayMode::BetaMinus},
     { 61, 150,       0.0,              9648.0,          DecayMode::BetaMinus},
-    { 61, 151,       0.0,            1.0224e5,          DecayMode::BetaMinus},
+    { 61, 151,       0.0,            102240.0,          DecayMode::BetaMinus},
     { 61, 152,       0.0,               247.2,          DecayMode::BetaMinus},
     { 61, 153,       0.0,               315.0,          DecayMode::BetaMinus},
     { 61, 154,       0.0,               103.8,          DecayMode::BetaMinus},
@@ -826,50 +826,50 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 62, 142,       0.0,              4349.4,    DecayMode::ElectronCapture},  // estimated
     { 62, 143,       0.0,               529.8,    DecayMode::ElectronCapture},  // estimated
     { 62, 144,      3.07,                 0.0,             DecayMode::Stable},
-    { 62, 145,       0.0,            2.9376e7,    DecayMode::ElectronCapture},
-    { 62, 146,       0.0,        3.2513616e15,              DecayMode::Alpha},
-    { 62, 147,     14.99,         3.342816e18,              DecayMode::Alpha},
-    { 62, 148,     11.24,          3.78432e20,              DecayMode::Alpha},
-    { 62, 149,     13.82,          1.26144e22,              DecayMode::Alpha},
+    { 62, 145,       0.0,          29376000.0,    DecayMode::ElectronCapture},
+    { 62, 146,       0.0,  3251361600000000.0,              DecayMode::Alpha},
+    { 62, 147,     14.99,        3.342816e+18,              DecayMode::Alpha},
+    { 62, 148,     11.24,         3.78432e+20,              DecayMode::Alpha},
+    { 62, 149,     13.82,         1.26144e+22,              DecayMode::Alpha},
     { 62, 150,      7.38,                 0.0,             DecayMode::Stable},
-    { 62, 151,       0.0,           2.83824e9,          DecayMode::BetaMinus},
+    { 62, 151,       0.0,        2838240000.0,          DecayMode::BetaMinus},
     { 62, 152,     26.75,                 0.0,             DecayMode::Stable},
     { 62, 153,       0.0,            166622.0,          DecayMode::BetaMinus},
     { 62, 154,     22.75,                 0.0,             DecayMode::Stable},
     { 62, 155,       0.0,              1338.0,          DecayMode::BetaMinus},
-    { 62, 156,       0.0,             3.384e4,          DecayMode::BetaMinus},
+    { 62, 156,       0.0,             33840.0,          DecayMode::BetaMinus},
     { 62, 157,       0.0,               482.0,          DecayMode::BetaMinus},
     { 62, 158,       0.0,               318.0,          DecayMode::BetaMinus},
     { 63, 141,       0.0,                40.7,    DecayMode::ElectronCapture},  // estimated
     { 63, 143,       0.0,               157.8,    DecayMode::ElectronCapture},  // estimated
     { 63, 145,       0.0,            512352.0,    DecayMode::ElectronCapture},  // estimated
     { 63, 146,       0.0,            398304.0,    DecayMode::ElectronCapture},  // estimated
-    { 63, 147,       0.0,           2.08224e6,    DecayMode::ElectronCapture},  // estimated
-    { 63, 148,       0.0,            4.7088e6,    DecayMode::ElectronCapture},  // estimated
-    { 63, 149,       0.0,           8.04384e6,    DecayMode::ElectronCapture},
-    { 63, 150,       0.0,           1.16368e9,          DecayMode::BetaMinus},  // estimated
+    { 63, 147,       0.0,           2082240.0,    DecayMode::ElectronCapture},  // estimated
+    { 63, 148,       0.0,           4708800.0,    DecayMode::ElectronCapture},  // estimated
+    { 63, 149,       0.0,           8043840.0,    DecayMode::ElectronCapture},
+    { 63, 150,       0.0,        1163680000.0,          DecayMode::BetaMinus},  // estimated
     { 63, 151,     47.81,                 0.0,             DecayMode::Stable},
-    { 63, 152,       0.0,           4.26903e8,    DecayMode::ElectronCapture},
-    { 63, 152,       0.0,           4.26903e8,          DecayMode::BetaMinus},  // branch
+    { 63, 152,       0.0,         426903000.0,    DecayMode::ElectronCapture},
+    { 63, 152,       0.0,         426903000.0,          DecayMode::BetaMinus},  // branch
     { 63, 153,     52.19,                 0.0,             DecayMode::Stable},
-    { 63, 154,       0.0,           2.70989e8,          DecayMode::BetaMinus},  // estimated
-    { 63, 155,       0.0,           1.50146e8,          DecayMode::BetaMinus},
-    { 63, 156,       0.0,           1.31242e6,          DecayMode::BetaMinus},
+    { 63, 154,       0.0,         270989000.0,          DecayMode::BetaMinus},  // estimated
+    { 63, 155,       0.0,         150146000.0,          DecayMode::BetaMinus},
+    { 63, 156,       0.0,           1312420.0,          DecayMode::BetaMinus},
     { 63, 157,       0.0,             54648.0,          DecayMode::BetaMinus},
     { 63, 158,       0.0,              2754.0,          DecayMode::BetaMinus},
     { 63, 159,       0.0,              1086.0,          DecayMode::BetaMinus},
     { 63, 160,       0.0,                38.0,          DecayMode::BetaMinus},
     { 64, 142,       0.0,                70.2,    DecayMode::ElectronCapture},  // estimated
-    { 64, 144,       0.0,               2.7e2,    DecayMode::ElectronCapture},  // estimated
-    { 64, 145,       0.0,              1.38e3,    DecayMode::ElectronCapture},  // estimated
-    { 64, 146,       0.0,           4.17053e6,    DecayMode::ElectronCapture},
+    { 64, 144,       0.0,               270.0,    DecayMode::ElectronCapture},  // estimated
+    { 64, 145,       0.0,              1380.0,    DecayMode::ElectronCapture},  // estimated
+    { 64, 146,       0.0,           4170530.0,    DecayMode::ElectronCapture},
     { 64, 147,       0.0,            137016.0,    DecayMode::ElectronCapture},  // estimated
-    { 64, 148,       0.0,           2.35259e9,              DecayMode::Alpha},
+    { 64, 148,       0.0,        2352590000.0,              DecayMode::Alpha},
     { 64, 149,       0.0,            801792.0,    DecayMode::ElectronCapture},  // estimated
-    { 64, 150,       0.0,         5.644944e13,              DecayMode::Alpha},
-    { 64, 151,       0.0,           1.07136e7,    DecayMode::ElectronCapture},  // estimated
-    { 64, 152,       0.2,         3.405888e21,              DecayMode::Alpha},
-    { 64, 153,       0.0,           2.07706e7,    DecayMode::ElectronCapture},
+    { 64, 150,       0.0,    56449440000000.0,              DecayMode::Alpha},
+    { 64, 151,       0.0,          10713600.0,    DecayMode::ElectronCapture},  // estimated
+    { 64, 152,       0.2,        3.405888e+21,              DecayMode::Alpha},
+    { 64, 153,       0.0,          20770600.0,    DecayMode::ElectronCapture},
     { 64, 154,      2.18,                 0.0,             DecayMode::Stable},
     { 64, 155,      14.8,                 0.0,             DecayMode::Stable},
     { 64, 156,     20.47,                 0.0,             DecayMode::Stable},
@@ -879,101 +879,101 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 64, 160,     21.86,                 0.0,             DecayMode::Stable},
     { 64, 161,       0.0,               219.6,          DecayMode::BetaMinus},
     { 64, 162,       0.0,               504.0,          DecayMode::BetaMinus},
-    { 65, 147,       0.0,              6.12e3,    DecayMode::ElectronCapture},  // estimated
-    { 65, 148,       0.0,               3.6e3,    DecayMode::ElectronCapture},  // estimated
+    { 65, 147,       0.0,              6120.0,    DecayMode::ElectronCapture},  // estimated
+    { 65, 148,       0.0,              3600.0,    DecayMode::ElectronCapture},  // estimated
     { 65, 149,       0.0,             14824.8,    DecayMode::ElectronCapture},  // estimated
     { 65, 150,       0.0,             12528.0,    DecayMode::ElectronCapture},  // estimated
     { 65, 151,       0.0,             63392.4,    DecayMode::ElectronCapture},  // estimated
-    { 65, 152,       0.0,               6.3e4,    DecayMode::ElectronCapture},  // estimated
+    { 65, 152,       0.0,             63000.0,    DecayMode::ElectronCapture},  // estimated
     { 65, 153,       0.0,            202176.0,    DecayMode::ElectronCapture},  // estimated
-    { 65, 154,       0.0,              7.74e4,          DecayMode::BetaMinus},  // estimated
+    { 65, 154,       0.0,             77400.0,          DecayMode::BetaMinus},  // estimated
     { 65, 155,       0.0,            459648.0,    DecayMode::ElectronCapture},
-    { 65, 156,       0.0,            4.6224e5,          DecayMode::BetaMinus},  // estimated
-    { 65, 157,       0.0,           2.23906e9,    DecayMode::ElectronCapture},
-    { 65, 158,       0.0,           5.67648e9,    DecayMode::ElectronCapture},  // estimated
-    { 65, 159,       1e2,                 0.0,             DecayMode::Stable},
-    { 65, 160,       0.0,           6.24672e6,          DecayMode::BetaMinus},
+    { 65, 156,       0.0,            462240.0,          DecayMode::BetaMinus},  // estimated
+    { 65, 157,       0.0,        2239060000.0,    DecayMode::ElectronCapture},
+    { 65, 158,       0.0,        5676480000.0,    DecayMode::ElectronCapture},  // estimated
+    { 65, 159,     100.0,                 0.0,             DecayMode::Stable},
+    { 65, 160,       0.0,           6246720.0,          DecayMode::BetaMinus},
     { 65, 161,       0.0,            594432.0,          DecayMode::BetaMinus},
     { 65, 162,       0.0,               456.0,          DecayMode::BetaMinus},
-    { 65, 163,       0.0,              1.17e3,          DecayMode::BetaMinus},
-    { 65, 164,       0.0,               1.8e2,          DecayMode::BetaMinus},
+    { 65, 163,       0.0,              1170.0,          DecayMode::BetaMinus},
+    { 65, 164,       0.0,               180.0,          DecayMode::BetaMinus},
     { 65, 165,       0.0,               126.6,          DecayMode::BetaMinus},
     { 66, 149,       0.0,               252.0,    DecayMode::ElectronCapture},  // estimated
     { 66, 150,       0.0,               430.2,    DecayMode::ElectronCapture},  // estimated
     { 66, 151,       0.0,              1074.0,    DecayMode::ElectronCapture},  // estimated
     { 66, 152,       0.0,              8568.0,    DecayMode::ElectronCapture},  // estimated
-    { 66, 153,       0.0,             2.304e4,    DecayMode::ElectronCapture},  // estimated
-    { 66, 154,       0.0,           9.4608e13,              DecayMode::Alpha},
-    { 66, 155,       0.0,             3.564e4,    DecayMode::ElectronCapture},  // estimated
+    { 66, 153,       0.0,             23040.0,    DecayMode::ElectronCapture},  // estimated
+    { 66, 154,       0.0,    94608000000000.0,              DecayMode::Alpha},
+    { 66, 155,       0.0,             35640.0,    DecayMode::ElectronCapture},  // estimated
     { 66, 156,      0.06,                 0.0,             DecayMode::Stable},
     { 66, 157,       0.0,             29304.0,    DecayMode::ElectronCapture},  // estimated
     { 66, 158,       0.1,                 0.0,             DecayMode::Stable},
-    { 66, 159,       0.0,           1.24762e7,    DecayMode::ElectronCapture},
+    { 66, 159,       0.0,          12476200.0,    DecayMode::ElectronCapture},
     { 66, 160,      2.34,                 0.0,             DecayMode::Stable},
     { 66, 161,     18.91,                 0.0,             DecayMode::Stable},
     { 66, 162,     25.51,                 0.0,             DecayMode::Stable},
     { 66, 163,      24.9,                 0.0,             DecayMode::Stable},
     { 66, 164,     28.18,                 0.0,             DecayMode::Stable},
     { 66, 165,       0.0,              8402.4,          DecayMode::BetaMinus},
-    { 66, 166,       0.0,            2.9376e5,          DecayMode::BetaMinus},
+    { 66, 166,       0.0,            293760.0,          DecayMode::BetaMinus},
     { 66, 167,       0.0,               372.0,          DecayMode::BetaMinus},
     { 66, 168,       0.0,               522.0,          DecayMode::BetaMinus},
     { 67, 152,       0.0,               161.8,    DecayMode::ElectronCapture},  // estimated
     { 67, 153,       0.0,               120.6,    DecayMode::ElectronCapture},  // estimated
     { 67, 154,       0.0,               705.6,    DecayMode::ElectronCapture},  // estimated
-    { 67, 155,       0.0,              2.88e3,    DecayMode::ElectronCapture},  // estimated
-    { 67, 156,       0.0,              3.36e3,    DecayMode::ElectronCapture},  // estimated
+    { 67, 155,       0.0,              2880.0,    DecayMode::ElectronCapture},  // estimated
+    { 67, 156,       0.0,              3360.0,    DecayMode::ElectronCapture},  // estimated
     { 67, 157,       0.0,               756.0,    DecayMode::ElectronCapture},  // estimated
     { 67, 158,       0.0,               678.0,    DecayMode::ElectronCapture},  // estimated
     { 67, 159,       0.0,              1983.0,    DecayMode::ElectronCapture},  // estimated
     { 67, 160,       0.0,              1536.0,    DecayMode::ElectronCapture},  // estimated
     { 67, 161,       0.0,              8928.0,    DecayMode::ElectronCapture},
-    { 67, 162,       0.0,                 9e2,          DecayMode::BetaMinus},  // estimated
-    { 67, 163,       0.0,           1.4412e11,    DecayMode::ElectronCapture},
-    { 67, 164,       0.0,              1.74e3,    DecayMode::ElectronCapture},
-    { 67, 164,       0.0,              1.74e3,          DecayMode::BetaMinus},  // branch
-    { 67, 165,       1e2,                 0.0,             DecayMode::Stable},
+    { 67, 162,       0.0,               900.0,          DecayMode::BetaMinus},  // estimated
+    { 67, 163,       0.0,      144120000000.0,    DecayMode::ElectronCapture},
+    { 67, 164,       0.0,              1740.0,    DecayMode::ElectronCapture},
+    { 67, 164,       0.0,              1740.0,          DecayMode::BetaMinus},  // branch
+    { 67, 165,     100.0,                 0.0,             DecayMode::Stable},
     { 67, 166,       0.0,             96588.0,          DecayMode::BetaMinus},
-    { 67, 167,       0.0,             1.116e4,          DecayMode::BetaMinus},
+    { 67, 167,       0.0,             11160.0,          DecayMode::BetaMinus},
     { 67, 168,       0.0,               179.4,          DecayMode::BetaMinus},
     { 67, 169,       0.0,               282.0,          DecayMode::BetaMinus},
     { 67, 170,       0.0,               165.6,          DecayMode::BetaMinus},
     { 68, 154,       0.0,               223.8,    DecayMode::ElectronCapture},  // estimated
     { 68, 155,       0.0,               318.0,    DecayMode::ElectronCapture},  // estimated
-    { 68, 156,       0.0,              1.17e3,    DecayMode::ElectronCapture},  // estimated
+    { 68, 156,       0.0,              1170.0,    DecayMode::ElectronCapture},  // estimated
     { 68, 157,       0.0,              1119.0,    DecayMode::ElectronCapture},  // estimated
     { 68, 158,       0.0,              8244.0,    DecayMode::ElectronCapture},
-    { 68, 159,       0.0,              2.16e3,    DecayMode::ElectronCapture},  // estimated
+    { 68, 159,       0.0,              2160.0,    DecayMode::ElectronCapture},  // estimated
     { 68, 160,       0.0,            102888.0,    DecayMode::ElectronCapture},
     { 68, 161,       0.0,             11556.0,    DecayMode::ElectronCapture},  // estimated
     { 68, 162,      0.14,                 0.0,             DecayMode::Stable},
-    { 68, 163,       0.0,               4.5e3,    DecayMode::ElectronCapture},  // estimated
+    { 68, 163,       0.0,              4500.0,    DecayMode::ElectronCapture},  // estimated
     { 68, 164,      1.61,                 0.0,             DecayMode::Stable},
     { 68, 165,       0.0,             37296.0,    DecayMode::ElectronCapture},
     { 68, 166,     33.61,                 0.0,             DecayMode::Stable},
     { 68, 167,     22.93,                 0.0,             DecayMode::Stable},
     { 68, 168,     26.78,                 0.0,             DecayMode::Stable},
-    { 68, 169,       0.0,            8.1216e5,          DecayMode::BetaMinus},
+    { 68, 169,       0.0,            812160.0,          DecayMode::BetaMinus},
     { 68, 170,     14.93,                 0.0,             DecayMode::Stable},
     { 68, 171,       0.0,             27057.6,          DecayMode::BetaMinus},
-    { 68, 172,       0.0,            1.7748e5,          DecayMode::BetaMinus},
+    { 68, 172,       0.0,            177480.0,          DecayMode::BetaMinus},
     { 68, 174,       0.0,               198.0,          DecayMode::BetaMinus},
     { 69, 157,       0.0,               217.8,    DecayMode::ElectronCapture},  // estimated
     { 69, 158,       0.0,               238.8,    DecayMode::ElectronCapture},  // estimated
     { 69, 159,       0.0,               547.8,    DecayMode::ElectronCapture},  // estimated
     { 69, 160,       0.0,               564.0,    DecayMode::ElectronCapture},  // estimated
-    { 69, 161,       0.0,              1.98e3,    DecayMode::ElectronCapture},  // estimated
+    { 69, 161,       0.0,              1980.0,    DecayMode::ElectronCapture},  // estimated
     { 69, 162,       0.0,              1302.0,    DecayMode::ElectronCapture},  // estimated
     { 69, 163,       0.0,              6516.0,    DecayMode::ElectronCapture},  // estimated
-    { 69, 164,       0.0,               1.2e2,    DecayMode::ElectronCapture},  // estimated
+    { 69, 164,       0.0,               120.0,    DecayMode::ElectronCapture},  // estimated
     { 69, 165,       0.0,            108216.0,    DecayMode::ElectronCapture},  // estimated
-    { 69, 166,       0.0,             2.772e4,    DecayMode::ElectronCapture},  // estimated
-    { 69, 167,       0.0,             7.992e5,    DecayMode::ElectronCapture},
-    { 69, 168,       0.0,           8.04384e6,    DecayMode::ElectronCapture},  // estimated
-    { 69, 169,       1e2,                 0.0,             DecayMode::Stable},
-    { 69, 170,       0.0,            1.1111e7,          DecayMode::BetaMinus},
-    { 69, 171,       0.0,           6.05491e7,          DecayMode::BetaMinus},
-    { 69, 172,       0.0,            2.2896e5,          DecayMode::BetaMinus},
+    { 69, 166,       0.0,             27720.0,    DecayMode::ElectronCapture},  // estimated
+    { 69, 167,       0.0,            799200.0,    DecayMode::ElectronCapture},
+    { 69, 168,       0.0,           8043840.0,    DecayMode::ElectronCapture},  // estimated
+    { 69, 169,     100.0,                 0.0,             DecayMode::Stable},
+    { 69, 170,       0.0,          11111000.0,          DecayMode::BetaMinus},
+    { 69, 171,       0.0,          60549100.0,          DecayMode::BetaMinus},
+    { 69, 172,       0.0,            228960.0,          DecayMode::BetaMinus},
     { 69, 173,       0.0,             29664.0,          DecayMode::BetaMinus},
     { 69, 174,       0.0,               324.0,          DecayMode::BetaMinus},
     { 69, 175,       0.0,               912.0,          DecayMode::BetaMinus},
@@ -984,10 +984,10 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 70, 163,       0.0,               663.0,    DecayMode::ElectronCapture},  // estimated
     { 70, 164,       0.0,              4548.0,    DecayMode::ElectronCapture},
     { 70, 165,       0.0,               594.0,    DecayMode::ElectronCapture},  // estimated
-    { 70, 166,       0.0,            2.0412e5,    DecayMode::ElectronCapture},
-    { 70, 167,       0.0,              1.05e3,    DecayMode::ElectronCapture},  // estimated
+    { 70, 166,       0.0,            204120.0,    DecayMode::ElectronCapture},
+    { 70, 167,       0.0,              1050.0,    DecayMode::ElectronCapture},  // estimated
     { 70, 168,      0.13,                 0.0,             DecayMode::Stable},
-    { 70, 169,       0.0,           2.76705e6,    DecayMode::ElectronCapture},
+    { 70, 169,       0.0,           2767050.0,    DecayMode::ElectronCapture},
     { 70, 170,      3.04,                 0.0,             DecayMode::Stable},
     { 70, 171,     14.28,                 0.0,             DecayMode::Stable},
     { 70, 172,     21.83,                 0.0,             DecayMode::Stable},
@@ -996,167 +996,167 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 70, 175,       0.0,            361584.0,          DecayMode::BetaMinus},
     { 70, 176,     12.76,                 0.0,             DecayMode::Stable},
     { 70, 177,       0.0,              6879.6,          DecayMode::BetaMinus},
-    { 70, 178,       0.0,              4.44e3,          DecayMode::BetaMinus},
-    { 70, 179,       0.0,               4.8e2,          DecayMode::BetaMinus},
+    { 70, 178,       0.0,              4440.0,          DecayMode::BetaMinus},
+    { 70, 179,       0.0,               480.0,          DecayMode::BetaMinus},
     { 71, 163,       0.0,               238.0,    DecayMode::ElectronCapture},  // estimated
     { 71, 164,       0.0,               188.4,    DecayMode::ElectronCapture},  // estimated
     { 71, 165,       0.0,               644.4,    DecayMode::ElectronCapture},  // estimated
     { 71, 166,       0.0,               159.0,    DecayMode::ElectronCapture},  // estimated
-    { 71, 167,       0.0,              3.09e3,    DecayMode::ElectronCapture},  // estimated
-    { 71, 168,       0.0,               3.3e2,    DecayMode::ElectronCapture},  // estimated
+    { 71, 167,       0.0,              3090.0,    DecayMode::ElectronCapture},  // estimated
+    { 71, 168,       0.0,               330.0,    DecayMode::ElectronCapture},  // estimated
     { 71, 169,       0.0,            122616.0,    DecayMode::ElectronCapture},  // estimated
     { 71, 170,       0.0,            173837.0,    DecayMode::ElectronCapture},  // estimated
     { 71, 171,       0.0,            711936.0,    DecayMode::ElectronCapture},  // estimated
-    { 71, 172,       0.0,            5.7888e5,    DecayMode::ElectronCapture},  // estimated
-    { 71, 173,       0.0,           4.32043e7,    DecayMode::ElectronCapture},
-    { 71, 174,       0.0,           1.04384e8,          DecayMode::BetaMinus},  // estimated
+    { 71, 172,       0.0,            578880.0,    DecayMode::ElectronCapture},  // estimated
+    { 71, 173,       0.0,          43204300.0,    DecayMode::ElectronCapture},
+    { 71, 174,       0.0,         104384000.0,          DecayMode::BetaMinus},  // estimated
     { 71, 175,     97.41,                 0.0,             DecayMode::Stable},
-    { 71, 176,      2.59,        1.1920608e18,          DecayMode::BetaMinus},
+    { 71, 176,      2.59,       1.1920608e+18,          DecayMode::BetaMinus},
     { 71, 177,       0.0,            581818.0,          DecayMode::BetaMinus},
     { 71, 178,       0.0,              1704.0,          DecayMode::BetaMinus},
     { 71, 179,       0.0,             16524.0,          DecayMode::BetaMinus},
     { 71, 180,       0.0,               342.0,          DecayMode::BetaMinus},
-    { 71, 181,       0.0,               2.1e2,          DecayMode::BetaMinus},
-    { 71, 182,       0.0,               1.2e2,          DecayMode::BetaMinus},
+    { 71, 181,       0.0,               210.0,          DecayMode::BetaMinus},
+    { 71, 182,       0.0,               120.0,          DecayMode::BetaMinus},
     { 72, 166,       0.0,               406.2,    DecayMode::ElectronCapture},  // estimated
     { 72, 167,       0.0,               123.0,    DecayMode::ElectronCapture},  // estimated
     { 72, 168,       0.0,              1557.0,    DecayMode::ElectronCapture},  // estimated
     { 72, 169,       0.0,               194.4,    DecayMode::ElectronCapture},  // estimated
     { 72, 170,       0.0,             57636.0,    DecayMode::ElectronCapture},
-    { 72, 171,       0.0,             4.356e4,    DecayMode::ElectronCapture},  // estimated
-    { 72, 172,       0.0,           5.89723e7,    DecayMode::ElectronCapture},
-    { 72, 173,       0.0,             8.496e4,    DecayMode::ElectronCapture},  // estimated
-    { 72, 174,      0.16,           6.3072e22,              DecayMode::Alpha},
-    { 72, 175,       0.0,             6.048e6,    DecayMode::ElectronCapture},
+    { 72, 171,       0.0,             43560.0,    DecayMode::ElectronCapture},  // estimated
+    { 72, 172,       0.0,          58972300.0,    DecayMode::ElectronCapture},
+    { 72, 173,       0.0,             84960.0,    DecayMode::ElectronCapture},  // estimated
+    { 72, 174,      0.16,          6.3072e+22,              DecayMode::Alpha},
+    { 72, 175,       0.0,           6048000.0,    DecayMode::ElectronCapture},
     { 72, 176,      5.26,                 0.0,             DecayMode::Stable},
     { 72, 177,      18.6,                 0.0,             DecayMode::Stable},
     { 72, 178,     27.28,                 0.0,             DecayMode::Stable},
     { 72, 179,     13.62,                 0.0,             DecayMode::Stable},
     { 72, 180,     35.08,                 0.0,             DecayMode::Stable},
-    { 72, 181,       0.0,            3.6625e6,          DecayMode::BetaMinus},
-    { 72, 182,       0.0,          2.83824e14,          DecayMode::BetaMinus},
+    { 72, 181,       0.0,           3662500.0,          DecayMode::BetaMinus},
+    { 72, 182,       0.0,   283824000000000.0,          DecayMode::BetaMinus},
     { 72, 183,       0.0,              3841.2,          DecayMode::BetaMinus},
     { 72, 184,       0.0,             14832.0,          DecayMode::BetaMinus},
-    { 72, 185,       0.0,               2.1e2,          DecayMode::BetaMinus},
+    { 72, 185,       0.0,               210.0,          DecayMode::BetaMinus},
     { 73, 167,       0.0,                84.0,    DecayMode::ElectronCapture},  // estimated
-    { 73, 168,       0.0,               1.2e2,    DecayMode::ElectronCapture},  // estimated
+    { 73, 168,       0.0,               120.0,    DecayMode::ElectronCapture},  // estimated
     { 73, 169,       0.0,               294.0,    DecayMode::ElectronCapture},  // estimated
     { 73, 170,       0.0,               405.6,    DecayMode::ElectronCapture},  // estimated
     { 73, 171,       0.0,              1398.0,    DecayMode::ElectronCapture},  // estimated
     { 73, 172,       0.0,              2208.0,    DecayMode::ElectronCapture},  // estimated
     { 73, 173,       0.0,             11304.0,    DecayMode::ElectronCapture},  // estimated
-    { 73, 174,       0.0,              3.78e3,    DecayMode::ElectronCapture},  // estimated
-    { 73, 175,       0.0,              3.78e4,    DecayMode::ElectronCapture},  // estimated
+    { 73, 174,       0.0,              3780.0,    DecayMode::ElectronCapture},  // estimated
+    { 73, 175,       0.0,             37800.0,    DecayMode::ElectronCapture},  // estimated
     { 73, 176,       0.0,             29124.0,    DecayMode::ElectronCapture},  // estimated
     { 73, 177,       0.0,            203616.0,    DecayMode::ElectronCapture},  // estimated
     { 73, 178,       0.0,               558.6,    DecayMode::ElectronCapture},  // estimated
-    { 73, 179,       0.0,           5.73955e7,    DecayMode::ElectronCapture},
+    { 73, 179,       0.0,          57395500.0,    DecayMode::ElectronCapture},
     { 73, 180,     0.012,             29347.2,    DecayMode::ElectronCapture},
     { 73, 181,    99.988,                 0.0,             DecayMode::Stable},
-    { 73, 182,       0.0,           9.88675e6,          DecayMode::BetaMinus},
-    { 73, 183,       0.0,            4.4064e5,          DecayMode::BetaMinus},
-    { 73, 184,       0.0,             3.132e4,          DecayMode::BetaMinus},
+    { 73, 182,       0.0,           9886750.0,          DecayMode::BetaMinus},
+    { 73, 183,       0.0,            440640.0,          DecayMode::BetaMinus},
+    { 73, 184,       0.0,             31320.0,          DecayMode::BetaMinus},
     { 73, 185,       0.0,              2964.0,          DecayMode::BetaMinus},
-    { 73, 186,       0.0,               6.3e2,          DecayMode::BetaMinus},
+    { 73, 186,       0.0,               630.0,          DecayMode::BetaMinus},
     { 74, 170,       0.0,               145.2,    DecayMode::ElectronCapture},  // estimated
     { 74, 172,       0.0,               396.0,    DecayMode::ElectronCapture},  // estimated
     { 74, 173,       0.0,               456.0,    DecayMode::ElectronCapture},  // estimated
-    { 74, 174,       0.0,              1.86e3,    DecayMode::ElectronCapture},  // estimated
+    { 74, 174,       0.0,              1860.0,    DecayMode::ElectronCapture},  // estimated
     { 74, 175,       0.0,              2112.0,    DecayMode::ElectronCapture},  // estimated
-    { 74, 176,       0.0,                 9e3,    DecayMode::ElectronCapture},
-    { 74, 177,       0.0,               8.1e3,    DecayMode::ElectronCapture},  // estimated
-    { 74, 178,       0.0,           1.86624e6,    DecayMode::ElectronCapture},
+    { 74, 176,       0.0,              9000.0,    DecayMode::ElectronCapture},
+    { 74, 177,       0.0,              8100.0,    DecayMode::ElectronCapture},  // estimated
+    { 74, 178,       0.0,           1866240.0,    DecayMode::ElectronCapture},
     { 74, 179,       0.0,              2223.0,    DecayMode::ElectronCapture},  // estimated
-    { 74, 180,      0.12,          5.67648e25,              DecayMode::Alpha},
-    { 74, 181,       0.0,           1.04717e7,    DecayMode::ElectronCapture},
+    { 74, 180,      0.12,         5.67648e+25,              DecayMode::Alpha},
+    { 74, 181,       0.0,          10471700.0,    DecayMode::ElectronCapture},
     { 74, 182,      26.5,                 0.0,             DecayMode::Stable},
     { 74, 183,     14.31,                 0.0,             DecayMode::Stable},
     { 74, 184,     30.64,                 0.0,             DecayMode::Stable},
-    { 74, 185,       0.0,           6.48864e6,          DecayMode::BetaMinus},
+    { 74, 185,       0.0,           6488640.0,          DecayMode::BetaMinus},
     { 74, 186,     28.43,                 0.0,             DecayMode::Stable},
     { 74, 187,       0.0,             85392.0,          DecayMode::BetaMinus},
-    { 74, 188,       0.0,           5.99616e6,          DecayMode::BetaMinus},
-    { 74, 189,       0.0,               6.9e2,          DecayMode::BetaMinus},
-    { 74, 190,       0.0,               1.8e3,          DecayMode::BetaMinus},
+    { 74, 188,       0.0,           5996160.0,          DecayMode::BetaMinus},
+    { 74, 189,       0.0,               690.0,          DecayMode::BetaMinus},
+    { 74, 190,       0.0,              1800.0,          DecayMode::BetaMinus},
     { 75, 173,       0.0,               118.8,    DecayMode::ElectronCapture},  // estimated
     { 75, 174,       0.0,               144.0,    DecayMode::ElectronCapture},  // estimated
     { 75, 175,       0.0,               353.4,    DecayMode::ElectronCapture},  // estimated
     { 75, 176,       0.0,               318.0,    DecayMode::ElectronCapture},  // estimated
-    { 75, 177,       0.0,               8.4e2,    DecayMode::ElectronCapture},  // estimated
+    { 75, 177,       0.0,               840.0,    DecayMode::ElectronCapture},  // estimated
     { 75, 178,       0.0,               792.0,    DecayMode::ElectronCapture},  // estimated
-    { 75, 179,       0.0,              1.17e3,    DecayMode::ElectronCapture},  // estimated
+    { 75, 179,       0.0,              1170.0,    DecayMode::ElectronCapture},  // estimated
     { 75, 180,       0.0,               146.4,    DecayMode::ElectronCapture},  // estimated
-    { 75, 181,       0.0,             7.164e4,    DecayMode::ElectronCapture},  // estimated
-    { 75, 182,       0.0,             2.304e5,    DecayMode::ElectronCapture},  // estimated
-    { 75, 183,       0.0,             6.048e6,    DecayMode::ElectronCapture},
-    { 75, 184,       0.0,            3.2832e6,          DecayMode::BetaMinus},  // estimated
+    { 75, 181,       0.0,             71640.0,    DecayMode::ElectronCapture},  // estimated
+    { 75, 182,       0.0,            230400.0,    DecayMode::ElectronCapture},  // estimated
+    { 75, 183,       0.0,           6048000.0,    DecayMode::ElectronCapture},
+    { 75, 184,       0.0,           3283200.0,          DecayMode::BetaMinus},  // estimated
     { 75, 185,      37.4,                 0.0,             DecayMode::Stable},
     { 75, 186,       0.0,            321261.0,          DecayMode::BetaMinus},
-    { 75, 187,      62.6,         1.371816e18,          DecayMode::BetaMinus},
+    { 75, 187,      62.6,        1.371816e+18,          DecayMode::BetaMinus},
     { 75, 188,       0.0,             61218.0,          DecayMode::BetaMinus},
-    { 75, 189,       0.0,             8.748e4,          DecayMode::BetaMinus},
+    { 75, 189,       0.0,             87480.0,          DecayMode::BetaMinus},
     { 75, 190,       0.0,               186.0,          DecayMode::BetaMinus},
     { 75, 191,       0.0,               588.0,          DecayMode::BetaMinus},
     { 76, 176,       0.0,               216.0,    DecayMode::ElectronCapture},  // estimated
-    { 76, 178,       0.0,                 3e2,    DecayMode::ElectronCapture},  // estimated
-    { 76, 179,       0.0,               3.9e2,    DecayMode::ElectronCapture},  // estimated
-    { 76, 180,       0.0,              1.29e3,    DecayMode::ElectronCapture},  // estimated
-    { 76, 181,       0.0,               6.3e3,    DecayMode::ElectronCapture},  // estimated
-    { 76, 182,       0.0,             7.956e4,    DecayMode::ElectronCapture},
-    { 76, 183,       0.0,              4.68e4,    DecayMode::ElectronCapture},  // estimated
+    { 76, 178,       0.0,               300.0,    DecayMode::ElectronCapture},  // estimated
+    { 76, 179,       0.0,               390.0,    DecayMode::ElectronCapture},  // estimated
+    { 76, 180,       0.0,              1290.0,    DecayMode::ElectronCapture},  // estimated
+    { 76, 181,       0.0,              6300.0,    DecayMode::ElectronCapture},  // estimated
+    { 76, 182,       0.0,             79560.0,    DecayMode::ElectronCapture},
+    { 76, 183,       0.0,             46800.0,    DecayMode::ElectronCapture},  // estimated
     { 76, 184,      0.02,                 0.0,             DecayMode::Stable},
-    { 76, 185,       0.0,           8.08704e6,    DecayMode::ElectronCapture},
-    { 76, 186,      1.59,           6.3072e22,              DecayMode::Alpha},
+    { 76, 185,       0.0,           8087040.0,    DecayMode::ElectronCapture},
+    { 76, 186,      1.59,          6.3072e+22,              DecayMode::Alpha},
     { 76, 187,      1.96,                 0.0,             DecayMode::Stable},
     { 76, 188,     13.24,                 0.0,             DecayMode::Stable},
     { 76, 189,     16.15,                 0.0,             DecayMode::Stable},
     { 76, 190,     26.26,                 0.0,             DecayMode::Stable},
-    { 76, 191,       0.0,           1.33056e6,          DecayMode::BetaMinus},
+    { 76, 191,       0.0,           1330560.0,          DecayMode::BetaMinus},
     { 76, 192,     40.78,                 0.0,             DecayMode::Stable},
     { 76, 193,       0.0,            108396.0,          DecayMode::BetaMinus},
-    { 76, 194,       0.0,           1.89216e8,          DecayMode::BetaMinus},
-    { 76, 195,       0.0,               3.9e2,          DecayMode::BetaMinus},
+    { 76, 194,       0.0,         189216000.0,          DecayMode::BetaMinus},
+    { 76, 195,       0.0,               390.0,          DecayMode::BetaMinus},
     { 76, 196,       0.0,              2094.0,          DecayMode::BetaMinus},
-    { 77, 177,       0.0,                 3e1,    DecayMode::ElectronCapture},  // estimated
+    { 77, 177,       0.0,                30.0,    DecayMode::ElectronCapture},  // estimated
     { 77, 179,       0.0,                79.0,    DecayMode::ElectronCapture},  // estimated
-    { 77, 180,       0.0,                 9e1,    DecayMode::ElectronCapture},  // estimated
+    { 77, 180,       0.0,                90.0,    DecayMode::ElectronCapture},  // estimated
     { 77, 181,       0.0,               294.0,    DecayMode::ElectronCapture},  // estimated
-    { 77, 182,       0.0,                 9e2,    DecayMode::ElectronCapture},  // estimated
-    { 77, 183,       0.0,              3.48e3,    DecayMode::ElectronCapture},  // estimated
+    { 77, 182,       0.0,               900.0,    DecayMode::ElectronCapture},  // estimated
+    { 77, 183,       0.0,              3480.0,    DecayMode::ElectronCapture},  // estimated
     { 77, 184,       0.0,             11124.0,    DecayMode::ElectronCapture},  // estimated
-    { 77, 185,       0.0,             5.184e4,    DecayMode::ElectronCapture},  // estimated
+    { 77, 185,       0.0,             51840.0,    DecayMode::ElectronCapture},  // estimated
     { 77, 186,       0.0,             59904.0,    DecayMode::ElectronCapture},  // estimated
-    { 77, 187,       0.0,              3.78e4,    DecayMode::ElectronCapture},  // estimated
-    { 77, 188,       0.0,             1.494e5,    DecayMode::ElectronCapture},  // estimated
-    { 77, 189,       0.0,           1.14048e6,    DecayMode::ElectronCapture},
-    { 77, 190,       0.0,           1.01779e6,          DecayMode::BetaMinus},  // estimated
+    { 77, 187,       0.0,             37800.0,    DecayMode::ElectronCapture},  // estimated
+    { 77, 188,       0.0,            149400.0,    DecayMode::ElectronCapture},  // estimated
+    { 77, 189,       0.0,           1140480.0,    DecayMode::ElectronCapture},
+    { 77, 190,       0.0,           1017790.0,          DecayMode::BetaMinus},  // estimated
     { 77, 191,      37.3,                 0.0,             DecayMode::Stable},
-    { 77, 192,       0.0,             6.379e6,          DecayMode::BetaMinus},
+    { 77, 192,       0.0,           6379000.0,          DecayMode::BetaMinus},
     { 77, 193,      62.7,                 0.0,             DecayMode::Stable},
     { 77, 194,       0.0,             69408.0,          DecayMode::BetaMinus},
-    { 77, 195,       0.0,                 9e3,          DecayMode::BetaMinus},
+    { 77, 195,       0.0,              9000.0,          DecayMode::BetaMinus},
     { 77, 196,       0.0,                52.0,          DecayMode::BetaMinus},
     { 77, 197,       0.0,               348.0,          DecayMode::BetaMinus},
-    { 78, 182,       0.0,               1.8e2,    DecayMode::ElectronCapture},  // estimated
-    { 78, 183,       0.0,               3.9e2,    DecayMode::ElectronCapture},  // estimated
+    { 78, 182,       0.0,               180.0,    DecayMode::ElectronCapture},  // estimated
+    { 78, 183,       0.0,               390.0,    DecayMode::ElectronCapture},  // estimated
     { 78, 184,       0.0,              1038.0,    DecayMode::ElectronCapture},  // estimated
     { 78, 185,       0.0,              4254.0,    DecayMode::ElectronCapture},  // estimated
-    { 78, 186,       0.0,              7.92e3,    DecayMode::ElectronCapture},  // estimated
-    { 78, 187,       0.0,              8.46e3,    DecayMode::ElectronCapture},  // estimated
-    { 78, 188,       0.0,            8.8128e5,    DecayMode::ElectronCapture},
+    { 78, 186,       0.0,              7920.0,    DecayMode::ElectronCapture},  // estimated
+    { 78, 187,       0.0,              8460.0,    DecayMode::ElectronCapture},  // estimated
+    { 78, 188,       0.0,            881280.0,    DecayMode::ElectronCapture},
     { 78, 189,       0.0,             39132.0,    DecayMode::ElectronCapture},  // estimated
-    { 78, 190,     0.014,          2.04984e19,              DecayMode::Alpha},
+    { 78, 190,     0.014,         2.04984e+19,              DecayMode::Alpha},
     { 78, 191,       0.0,            242093.0,    DecayMode::ElectronCapture},
     { 78, 192,     0.782,                 0.0,             DecayMode::Stable},
-    { 78, 193,       0.0,            1.5768e9,    DecayMode::ElectronCapture},
+    { 78, 193,       0.0,        1576800000.0,    DecayMode::ElectronCapture},
     { 78, 194,    32.967,                 0.0,             DecayMode::Stable},
     { 78, 195,    33.832,                 0.0,             DecayMode::Stable},
     { 78, 196,    25.242,                 0.0,             DecayMode::Stable},
     { 78, 197,       0.0,             71609.4,          DecayMode::BetaMinus},
     { 78, 198,     7.163,                 0.0,             DecayMode::Stable},
     { 78, 199,       0.0,              1848.0,          DecayMode::BetaMinus},
-    { 78, 200,       0.0,               4.5e4,          DecayMode::BetaMinus},
-    { 78, 202,       0.0,             1.584e5,          DecayMode::BetaMinus},
+    { 78, 200,       0.0,             45000.0,          DecayMode::BetaMinus},
+    { 78, 202,       0.0,            158400.0,          DecayMode::BetaMinus},
     { 79, 183,       0.0,                42.0,    DecayMode::ElectronCapture},  // estimated
     { 79, 184,       0.0,                53.0,    DecayMode::ElectronCapture},  // estimated
     { 79, 185,       0.0,               255.0,    DecayMode::ElectronCapture},  // estimated
@@ -1167,24 +1167,24 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 79, 190,       0.0,              2568.0,    DecayMode::ElectronCapture},  // estimated
     { 79, 191,       0.0,             11448.0,    DecayMode::ElectronCapture},  // estimated
     { 79, 192,       0.0,             17784.0,    DecayMode::ElectronCapture},  // estimated
-    { 79, 193,       0.0,             6.354e4,    DecayMode::ElectronCapture},  // estimated
+    { 79, 193,       0.0,             63540.0,    DecayMode::ElectronCapture},  // estimated
     { 79, 194,       0.0,            136872.0,    DecayMode::ElectronCapture},  // estimated
-    { 79, 195,       0.0,           1.60782e7,    DecayMode::ElectronCapture},
+    { 79, 195,       0.0,          16078200.0,    DecayMode::ElectronCapture},
     { 79, 196,       0.0,            534211.0,    DecayMode::ElectronCapture},  // estimated
-    { 79, 197,       1e2,                 0.0,             DecayMode::Stable},
+    { 79, 197,     100.0,                 0.0,             DecayMode::Stable},
     { 79, 198,       0.0,            232863.0,          DecayMode::BetaMinus},
-    { 79, 199,       0.0,            2.7121e5,          DecayMode::BetaMinus},
+    { 79, 199,       0.0,            271210.0,          DecayMode::BetaMinus},
     { 79, 200,       0.0,              2904.0,          DecayMode::BetaMinus},
-    { 79, 201,       0.0,              1.56e3,          DecayMode::BetaMinus},
+    { 79, 201,       0.0,              1560.0,          DecayMode::BetaMinus},
     { 79, 203,       0.0,                53.0,          DecayMode::BetaMinus},
     { 80, 188,       0.0,               195.0,    DecayMode::ElectronCapture},  // estimated
     { 80, 189,       0.0,               456.0,    DecayMode::ElectronCapture},  // estimated
-    { 80, 190,       0.0,               1.2e3,    DecayMode::ElectronCapture},  // estimated
-    { 80, 191,       0.0,              2.94e3,    DecayMode::ElectronCapture},  // estimated
-    { 80, 192,       0.0,             1.746e4,    DecayMode::ElectronCapture},
-    { 80, 193,       0.0,             1.368e4,    DecayMode::ElectronCapture},  // estimated
-    { 80, 194,       0.0,           1.4002e10,    DecayMode::ElectronCapture},
-    { 80, 195,       0.0,             3.564e4,    DecayMode::ElectronCapture},  // estimated
+    { 80, 190,       0.0,              1200.0,    DecayMode::ElectronCapture},  // estimated
+    { 80, 191,       0.0,              2940.0,    DecayMode::ElectronCapture},  // estimated
+    { 80, 192,       0.0,             17460.0,    DecayMode::ElectronCapture},
+    { 80, 193,       0.0,             13680.0,    DecayMode::ElectronCapture},  // estimated
+    { 80, 194,       0.0,       14002000000.0,    DecayMode::ElectronCapture},
+    { 80, 195,       0.0,             35640.0,    DecayMode::ElectronCapture},  // estimated
     { 80, 196,      0.15,                 0.0,             DecayMode::Stable},
     { 80, 197,       0.0,            230904.0,    DecayMode::ElectronCapture},
     { 80, 198,      9.97,                 0.0,             DecayMode::Stable},
@@ -1192,64 +1192,64 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 80, 200,      23.1,                 0.0,             DecayMode::Stable},
     { 80, 201,     13.18,                 0.0,             DecayMode::Stable},
     { 80, 202,     29.86,                 0.0,             DecayMode::Stable},
-    { 80, 203,       0.0,           4.02728e6,          DecayMode::BetaMinus},
+    { 80, 203,       0.0,           4027280.0,          DecayMode::BetaMinus},
     { 80, 204,      6.87,                 0.0,             DecayMode::Stable},
     { 80, 205,       0.0,               312.0,          DecayMode::BetaMinus},
     { 80, 206,       0.0,               489.0,          DecayMode::BetaMinus},
-    { 80, 208,       0.0,              2.52e3,          DecayMode::BetaMinus},
+    { 80, 208,       0.0,              2520.0,          DecayMode::BetaMinus},
     { 81, 189,       0.0,               138.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 190,       0.0,               156.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 192,       0.0,               576.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 193,       0.0,              1296.0,    DecayMode::ElectronCapture},  // estimated
-    { 81, 194,       0.0,              1.98e3,    DecayMode::ElectronCapture},  // estimated
+    { 81, 194,       0.0,              1980.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 195,       0.0,              4176.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 196,       0.0,              6624.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 197,       0.0,             10224.0,    DecayMode::ElectronCapture},  // estimated
-    { 81, 198,       0.0,             1.908e4,    DecayMode::ElectronCapture},  // estimated
+    { 81, 198,       0.0,             19080.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 199,       0.0,             26712.0,    DecayMode::ElectronCapture},  // estimated
-    { 81, 200,       0.0,             9.396e4,    DecayMode::ElectronCapture},  // estimated
+    { 81, 200,       0.0,             93960.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 201,       0.0,            262483.0,    DecayMode::ElectronCapture},
-    { 81, 202,       0.0,           1.05667e6,    DecayMode::ElectronCapture},  // estimated
+    { 81, 202,       0.0,           1056670.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 203,    29.524,                 0.0,             DecayMode::Stable},
-    { 81, 204,       0.0,           1.19206e8,          DecayMode::BetaMinus},
+    { 81, 204,       0.0,         119206000.0,          DecayMode::BetaMinus},
     { 81, 205,    70.476,                 0.0,             DecayMode::Stable},
     { 81, 206,       0.0,              251.94,          DecayMode::BetaMinus},
     { 81, 207,       0.0,               286.2,          DecayMode::BetaMinus},
     { 81, 208,       0.0,              183.18,          DecayMode::BetaMinus},
     { 81, 209,       0.0,               132.0,          DecayMode::BetaMinus},
-    { 82, 194,       0.0,               7.2e2,    DecayMode::ElectronCapture},  // estimated
-    { 82, 195,       0.0,                 9e2,    DecayMode::ElectronCapture},  // estimated
-    { 82, 196,       0.0,              2.22e3,    DecayMode::ElectronCapture},  // estimated
-    { 82, 198,       0.0,              8.64e3,    DecayMode::ElectronCapture},  // estimated
-    { 82, 199,       0.0,               5.4e3,    DecayMode::ElectronCapture},  // estimated
-    { 82, 200,       0.0,              7.74e4,    DecayMode::ElectronCapture},
+    { 82, 194,       0.0,               720.0,    DecayMode::ElectronCapture},  // estimated
+    { 82, 195,       0.0,               900.0,    DecayMode::ElectronCapture},  // estimated
+    { 82, 196,       0.0,              2220.0,    DecayMode::ElectronCapture},  // estimated
+    { 82, 198,       0.0,              8640.0,    DecayMode::ElectronCapture},  // estimated
+    { 82, 199,       0.0,              5400.0,    DecayMode::ElectronCapture},  // estimated
+    { 82, 200,       0.0,             77400.0,    DecayMode::ElectronCapture},
     { 82, 201,       0.0,             33588.0,    DecayMode::ElectronCapture},  // estimated
-    { 82, 202,       0.0,          1.65564e12,    DecayMode::ElectronCapture},
+    { 82, 202,       0.0,     1655640000000.0,    DecayMode::ElectronCapture},
     { 82, 203,       0.0,            186743.0,    DecayMode::ElectronCapture},
     { 82, 204,       1.4,                 0.0,             DecayMode::Stable},
-    { 82, 205,       0.0,         4.825008e14,    DecayMode::ElectronCapture},
+    { 82, 205,       0.0,   482500800000000.0,    DecayMode::ElectronCapture},
     { 82, 206,      24.1,                 0.0,             DecayMode::Stable},
     { 82, 207,      22.1,                 0.0,             DecayMode::Stable},
     { 82, 208,      52.4,                 0.0,             DecayMode::Stable},
     { 82, 209,       0.0,             11710.8,          DecayMode::BetaMinus},
-    { 82, 210,       0.0,           7.03253e8,          DecayMode::BetaMinus},  // estimated
+    { 82, 210,       0.0,         703253000.0,          DecayMode::BetaMinus},  // estimated
     { 82, 211,       0.0,              2166.0,          DecayMode::BetaMinus},
     { 82, 212,       0.0,             38304.0,          DecayMode::BetaMinus},
     { 82, 213,       0.0,               612.0,          DecayMode::BetaMinus},
     { 82, 214,       0.0,              1608.0,          DecayMode::BetaMinus},
     { 83, 197,       0.0,               559.8,    DecayMode::ElectronCapture},  // estimated
     { 83, 198,       0.0,               618.0,    DecayMode::ElectronCapture},  // estimated
-    { 83, 199,       0.0,              1.62e3,    DecayMode::ElectronCapture},  // estimated
+    { 83, 199,       0.0,              1620.0,    DecayMode::ElectronCapture},  // estimated
     { 83, 200,       0.0,              2184.0,    DecayMode::ElectronCapture},  // estimated
-    { 83, 201,       0.0,              6.48e3,    DecayMode::ElectronCapture},  // estimated
+    { 83, 201,       0.0,              6480.0,    DecayMode::ElectronCapture},  // estimated
     { 83, 202,       0.0,              6192.0,    DecayMode::ElectronCapture},  // estimated
     { 83, 203,       0.0,             42336.0,    DecayMode::ElectronCapture},  // estimated
     { 83, 204,       0.0,             40392.0,    DecayMode::ElectronCapture},  // estimated
-    { 83, 205,       0.0,           1.32278e6,    DecayMode::ElectronCapture},  // estimated
+    { 83, 205,       0.0,           1322780.0,    DecayMode::ElectronCapture},  // estimated
     { 83, 206,       0.0,            539395.0,    DecayMode::ElectronCapture},  // estimated
-    { 83, 207,       0.0,           9.94961e8,    DecayMode::ElectronCapture},  // estimated
-    { 83, 208,       0.0,        1.1605248e13,    DecayMode::ElectronCapture},  // estimated
-    { 83, 209,       1e2,          5.99184e26,              DecayMode::Alpha},
+    { 83, 207,       0.0,         994961000.0,    DecayMode::ElectronCapture},  // estimated
+    { 83, 208,       0.0,    11605248000000.0,    DecayMode::ElectronCapture},  // estimated
+    { 83, 209,     100.0,         5.99184e+26,              DecayMode::Alpha},
     { 83, 210,       0.0,            433123.0,              DecayMode::Alpha},
     { 83, 210,       0.0,            433123.0,          DecayMode::BetaMinus},  // branch
     { 83, 212,       0.0,              3633.0,          DecayMode::BetaMinus},
@@ -1267,22 +1267,22 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 84, 197,       0.0,                53.6,    DecayMode::ElectronCapture},  // estimated
     { 84, 198,       0.0,               106.2,              DecayMode::Alpha},
     { 84, 199,       0.0,               328.8,    DecayMode::ElectronCapture},  // estimated
-    { 84, 200,       0.0,               6.9e2,    DecayMode::ElectronCapture},  // estimated
+    { 84, 200,       0.0,               690.0,    DecayMode::ElectronCapture},  // estimated
     { 84, 201,       0.0,               918.0,    DecayMode::ElectronCapture},  // estimated
     { 84, 202,       0.0,              2682.0,    DecayMode::ElectronCapture},  // estimated
     { 84, 203,       0.0,              2202.0,    DecayMode::ElectronCapture},  // estimated
     { 84, 204,       0.0,             12708.0,    DecayMode::ElectronCapture},  // estimated
     { 84, 205,       0.0,              5976.0,    DecayMode::ElectronCapture},  // estimated
-    { 84, 206,       0.0,            7.6032e5,    DecayMode::ElectronCapture},  // estimated
-    { 84, 207,       0.0,             2.088e4,    DecayMode::ElectronCapture},  // estimated
-    { 84, 208,       0.0,           9.13913e7,              DecayMode::Alpha},
-    { 84, 209,       0.0,           3.21667e9,              DecayMode::Alpha},
-    { 84, 210,       0.0,           1.19557e7,              DecayMode::Alpha},
+    { 84, 206,       0.0,            760320.0,    DecayMode::ElectronCapture},  // estimated
+    { 84, 207,       0.0,             20880.0,    DecayMode::ElectronCapture},  // estimated
+    { 84, 208,       0.0,          91391300.0,              DecayMode::Alpha},
+    { 84, 209,       0.0,        3216670000.0,              DecayMode::Alpha},
+    { 84, 210,       0.0,          11955700.0,              DecayMode::Alpha},
     { 84, 211,       0.0,               0.516,              DecayMode::Alpha},
     { 84, 214,       0.0,           0.0001643,              DecayMode::Alpha},
     { 84, 215,       0.0,            0.001781,              DecayMode::Alpha},
     { 84, 216,       0.0,               0.145,              DecayMode::Alpha},
-    { 84, 217,       0.0,                 1e1,              DecayMode::Alpha},  // alpha
+    { 84, 217,       0.0,                10.0,              DecayMode::Alpha},  // alpha
     { 84, 218,       0.0,               186.0,              DecayMode::Alpha},
     { 85, 198,       0.0,                 4.2,              DecayMode::Alpha},
     { 85, 199,       0.0,                 7.2,              DecayMode::Alpha},
@@ -1292,11 +1292,11 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 85, 203,       0.0,               444.0,    DecayMode::ElectronCapture},  // estimated
     { 85, 204,       0.0,               552.0,    DecayMode::ElectronCapture},  // estimated
     { 85, 205,       0.0,              1572.0,    DecayMode::ElectronCapture},  // estimated
-    { 85, 206,       0.0,               1.8e3,    DecayMode::ElectronCapture},  // estimated
-    { 85, 207,       0.0,              6.48e3,    DecayMode::ElectronCapture},  // estimated
+    { 85, 206,       0.0,              1800.0,    DecayMode::ElectronCapture},  // estimated
+    { 85, 207,       0.0,              6480.0,    DecayMode::ElectronCapture},  // estimated
     { 85, 208,       0.0,              5868.0,    DecayMode::ElectronCapture},  // estimated
     { 85, 209,       0.0,             19476.0,    DecayMode::ElectronCapture},  // estimated
-    { 85, 210,       0.0,             2.916e4,    DecayMode::ElectronCapture},
+    { 85, 210,       0.0,             29160.0,    DecayMode::ElectronCapture},
     { 85, 211,       0.0,             25970.4,    DecayMode::ElectronCapture},
     { 85, 211,       0.0,             25970.4,              DecayMode::Alpha},  // branch
     { 85, 218,       0.0,                 1.5,              DecayMode::Alpha},
@@ -1304,46 +1304,46 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 85, 220,       0.0,               222.6,          DecayMode::BetaMinus},
     { 85, 221,       0.0,               138.0,          DecayMode::BetaMinus},
     { 85, 222,       0.0,                54.0,          DecayMode::BetaMinus},
-    { 85, 223,       0.0,                 5e1,          DecayMode::BetaMinus},  // estimated
+    { 85, 223,       0.0,                50.0,          DecayMode::BetaMinus},  // estimated
     { 86, 203,       0.0,                45.0,              DecayMode::Alpha},
     { 86, 204,       0.0,                74.4,              DecayMode::Alpha},
     { 86, 205,       0.0,               168.0,    DecayMode::ElectronCapture},  // estimated
     { 86, 206,       0.0,               340.2,              DecayMode::Alpha},
     { 86, 207,       0.0,               555.0,    DecayMode::ElectronCapture},  // estimated
     { 86, 208,       0.0,              1461.0,              DecayMode::Alpha},
-    { 86, 209,       0.0,              1.71e3,    DecayMode::ElectronCapture},  // estimated
-    { 86, 210,       0.0,              8.64e3,              DecayMode::Alpha},
-    { 86, 211,       0.0,             5.256e4,    DecayMode::ElectronCapture},
-    { 86, 211,       0.0,             5.256e4,              DecayMode::Alpha},  // branch
+    { 86, 209,       0.0,              1710.0,    DecayMode::ElectronCapture},  // estimated
+    { 86, 210,       0.0,              8640.0,              DecayMode::Alpha},
+    { 86, 211,       0.0,             52560.0,    DecayMode::ElectronCapture},
+    { 86, 211,       0.0,             52560.0,              DecayMode::Alpha},  // branch
     { 86, 212,       0.0,              1434.0,              DecayMode::Alpha},
     { 86, 220,       0.0,                55.6,              DecayMode::Alpha},
-    { 86, 221,       0.0,               1.5e3,          DecayMode::BetaMinus},
-    { 86, 221,       0.0,               1.5e3,              DecayMode::Alpha},  // branch
-    { 86, 222,       0.0,            3.3035e5,              DecayMode::Alpha},
+    { 86, 221,       0.0,              1500.0,          DecayMode::BetaMinus},
+    { 86, 221,       0.0,              1500.0,              DecayMode::Alpha},  // branch
+    { 86, 222,       0.0,            330350.0,              DecayMode::Alpha},
     { 86, 223,       0.0,              1392.0,          DecayMode::BetaMinus},  // estimated
-    { 86, 224,       0.0,              6.42e3,          DecayMode::BetaMinus},
-    { 86, 225,       0.0,               2.7e2,          DecayMode::BetaMinus},
+    { 86, 224,       0.0,              6420.0,          DecayMode::BetaMinus},
+    { 86, 225,       0.0,               270.0,          DecayMode::BetaMinus},
     { 86, 226,       0.0,               444.0,          DecayMode::BetaMinus},
     { 86, 227,       0.0,                22.5,          DecayMode::BetaMinus},
     { 86, 228,       0.0,                65.0,          DecayMode::BetaMinus},
     { 87, 206,       0.0,                15.9,              DecayMode::Alpha},
     { 87, 207,       0.0,                14.8,              DecayMode::Alpha},
     { 87, 208,       0.0,                59.1,              DecayMode::Alpha},
-    { 87, 209,       0.0,                 5e1,              DecayMode::Alpha},
+    { 87, 209,       0.0,                50.0,              DecayMode::Alpha},
     { 87, 210,       0.0,               190.8,              DecayMode::Alpha},
     { 87, 211,       0.0,               186.0,              DecayMode::Alpha},  // estimated
-    { 87, 212,       0.0,               1.2e3,    DecayMode::ElectronCapture},  // estimated
+    { 87, 212,       0.0,              1200.0,    DecayMode::ElectronCapture},  // estimated
     { 87, 213,       0.0,                34.6,              DecayMode::Alpha},  // estimated
     { 87, 220,       0.0,                27.4,    DecayMode::ElectronCapture},  // estimated
     { 87, 221,       0.0,               294.0,              DecayMode::Alpha},  // estimated
     { 87, 222,       0.0,               852.0,          DecayMode::BetaMinus},
     { 87, 223,       0.0,              1308.0,          DecayMode::BetaMinus},  // estimated
     { 87, 224,       0.0,               199.8,          DecayMode::BetaMinus},
-    { 87, 225,       0.0,               2.4e2,          DecayMode::BetaMinus},
+    { 87, 225,       0.0,               240.0,          DecayMode::BetaMinus},
     { 87, 226,       0.0,                49.0,          DecayMode::BetaMinus},
     { 87, 227,       0.0,               148.2,          DecayMode::BetaMinus},
     { 87, 228,       0.0,                38.0,          DecayMode::BetaMinus},
-    { 87, 229,       0.0,                 5e1,          DecayMode::BetaMinus},
+    { 87, 229,       0.0,                50.0,          DecayMode::BetaMinus},
     { 87, 230,       0.0,                19.1,          DecayMode::BetaMinus},
     { 87, 231,       0.0,                17.5,          DecayMode::BetaMinus},
     { 87, 232,       0.0,                 5.0,          DecayMode::BetaMinus},
@@ -1358,16 +1358,16 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 88, 222,       0.0,                38.0,              DecayMode::Alpha},  // estimated
     { 88, 223,       0.0,            987984.0,              DecayMode::Alpha},  // estimated
     { 88, 224,       0.0,            316224.0,              DecayMode::Alpha},  // estimated
-    { 88, 225,       0.0,           1.28736e6,          DecayMode::BetaMinus},
-    { 88, 226,       0.0,          5.04576e10,              DecayMode::Alpha},  // estimated
+    { 88, 225,       0.0,           1287360.0,          DecayMode::BetaMinus},
+    { 88, 226,       0.0,       50457600000.0,              DecayMode::Alpha},  // estimated
     { 88, 227,       0.0,              2532.0,          DecayMode::BetaMinus},
-    { 88, 228,       0.0,           1.81332e8,          DecayMode::BetaMinus},
-    { 88, 229,       0.0,               2.4e2,          DecayMode::BetaMinus},
-    { 88, 230,       0.0,              5.58e3,          DecayMode::BetaMinus},
+    { 88, 228,       0.0,         181332000.0,          DecayMode::BetaMinus},
+    { 88, 229,       0.0,               240.0,          DecayMode::BetaMinus},
+    { 88, 230,       0.0,              5580.0,          DecayMode::BetaMinus},
     { 88, 231,       0.0,               103.0,          DecayMode::BetaMinus},
-    { 88, 232,       0.0,               2.5e2,          DecayMode::BetaMinus},
-    { 88, 233,       0.0,                 3e1,          DecayMode::BetaMinus},
-    { 88, 234,       0.0,                 3e1,          DecayMode::BetaMinus},
+    { 88, 232,       0.0,               250.0,          DecayMode::BetaMinus},
+    { 88, 233,       0.0,                30.0,          DecayMode::BetaMinus},
+    { 88, 234,       0.0,                30.0,          DecayMode::BetaMinus},
     { 89, 210,       0.0,                0.35,              DecayMode::Alpha},  // estimated
     { 89, 211,       0.0,                0.25,              DecayMode::Alpha},  // estimated
     { 89, 212,       0.0,                0.93,              DecayMode::Alpha},  // estimated
@@ -1377,13 +1377,13 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 89, 222,       0.0,                 5.0,              DecayMode::Alpha},
     { 89, 223,       0.0,               126.0,              DecayMode::Alpha},  // estimated
     { 89, 224,       0.0,             10008.0,    DecayMode::ElectronCapture},
-    { 89, 225,       0.0,              8.64e5,              DecayMode::Alpha},  // estimated
+    { 89, 225,       0.0,            864000.0,              DecayMode::Alpha},  // estimated
     { 89, 226,       0.0,            105732.0,          DecayMode::BetaMinus},  // estimated
-    { 89, 227,       0.0,           6.86633e8,          DecayMode::BetaMinus},  // estimated
-    { 89, 228,       0.0,             2.214e4,          DecayMode::BetaMinus},
+    { 89, 227,       0.0,         686633000.0,          DecayMode::BetaMinus},  // estimated
+    { 89, 228,       0.0,             22140.0,          DecayMode::BetaMinus},
     { 89, 229,       0.0,              3762.0,          DecayMode::BetaMinus},
     { 89, 230,       0.0,               122.0,          DecayMode::BetaMinus},
-    { 89, 231,       0.0,               4.5e2,          DecayMode::BetaMinus},
+    { 89, 231,       0.0,               450.0,          DecayMode::BetaMinus},
     { 89, 232,       0.0,               119.0,          DecayMode::BetaMinus},
     { 89, 233,       0.0,               145.0,          DecayMode::BetaMinus},
     { 89, 234,       0.0,                44.0,          DecayMode::BetaMinus},
@@ -1396,17 +1396,17 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 90, 224,       0.0,                1.05,              DecayMode::Alpha},
     { 90, 225,       0.0,               523.2,              DecayMode::Alpha},  // estimated
     { 90, 226,       0.0,              1834.2,              DecayMode::Alpha},  // estimated
-    { 90, 227,       0.0,           1.61741e6,              DecayMode::Alpha},
-    { 90, 228,       0.0,           6.02842e7,              DecayMode::Alpha},
-    { 90, 229,       0.0,          2.31474e11,              DecayMode::Alpha},
-    { 90, 230,       0.0,       2.37718368e12,              DecayMode::Alpha},
+    { 90, 227,       0.0,           1617410.0,              DecayMode::Alpha},
+    { 90, 228,       0.0,          60284200.0,              DecayMode::Alpha},
+    { 90, 229,       0.0,      231474000000.0,              DecayMode::Alpha},
+    { 90, 230,       0.0,     2377183680000.0,              DecayMode::Alpha},
     { 90, 231,       0.0,             91872.0,          DecayMode::BetaMinus},
-    { 90, 232,       1e2,          4.41504e17,              DecayMode::Alpha},
+    { 90, 232,     100.0,         4.41504e+17,              DecayMode::Alpha},
     { 90, 233,       0.0,              1338.0,          DecayMode::BetaMinus},
-    { 90, 234,       0.0,           2.08224e6,          DecayMode::BetaMinus},
+    { 90, 234,       0.0,           2082240.0,          DecayMode::BetaMinus},
     { 90, 235,       0.0,               426.0,          DecayMode::BetaMinus},
-    { 90, 236,       0.0,              2.25e3,          DecayMode::BetaMinus},
-    { 90, 237,       0.0,                 3e2,          DecayMode::BetaMinus},
+    { 90, 236,       0.0,              2250.0,          DecayMode::BetaMinus},
+    { 90, 237,       0.0,               300.0,          DecayMode::BetaMinus},
     { 90, 238,       0.0,               564.0,          DecayMode::BetaMinus},  // estimated
     { 91, 213,       0.0,              0.0053,              DecayMode::Alpha},  // estimated
     { 91, 214,       0.0,               0.017,              DecayMode::Alpha},  // estimated
@@ -1417,48 +1417,48 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 91, 225,       0.0,                 1.7,              DecayMode::Alpha},
     { 91, 226,       0.0,               108.0,              DecayMode::Alpha},
     { 91, 227,       0.0,              2298.0,              DecayMode::Alpha},
-    { 91, 228,       0.0,              7.92e4,    DecayMode::ElectronCapture},  // estimated
-    { 91, 229,       0.0,             1.296e5,    DecayMode::ElectronCapture},  // estimated
-    { 91, 230,       0.0,           1.50336e6,    DecayMode::ElectronCapture},  // estimated
-    { 91, 231,       1e2,          1.03312e12,              DecayMode::Alpha},
+    { 91, 228,       0.0,             79200.0,    DecayMode::ElectronCapture},  // estimated
+    { 91, 229,       0.0,            129600.0,    DecayMode::ElectronCapture},  // estimated
+    { 91, 230,       0.0,           1503360.0,    DecayMode::ElectronCapture},  // estimated
+    { 91, 231,     100.0,     1033120000000.0,              DecayMode::Alpha},
     { 91, 232,       0.0,            113184.0,          DecayMode::BetaMinus},
-    { 91, 233,       0.0,           2.32995e6,          DecayMode::BetaMinus},
-    { 91, 234,       0.0,             2.412e4,          DecayMode::BetaMinus},  // estimated
-    { 91, 235,       0.0,              1.47e3,          DecayMode::BetaMinus},
+    { 91, 233,       0.0,           2329950.0,          DecayMode::BetaMinus},
+    { 91, 234,       0.0,             24120.0,          DecayMode::BetaMinus},  // estimated
+    { 91, 235,       0.0,              1470.0,          DecayMode::BetaMinus},
     { 91, 236,       0.0,               546.0,          DecayMode::BetaMinus},
     { 91, 237,       0.0,               522.0,          DecayMode::BetaMinus},
     { 91, 238,       0.0,               138.0,          DecayMode::BetaMinus},  // estimated
     { 92, 227,       0.0,                66.0,              DecayMode::Alpha},  // alpha only
     { 92, 228,       0.0,               546.0,              DecayMode::Alpha},  // estimated
     { 92, 228,       0.0,               546.0,    DecayMode::ElectronCapture},  // about 5 % of 228U decays
-    { 92, 229,       0.0,              3.48e3,    DecayMode::ElectronCapture},  // estimated
-    { 92, 230,       0.0,           1.79712e6,              DecayMode::Alpha},  // estimated
-    { 92, 231,       0.0,            3.6288e5,    DecayMode::ElectronCapture},  // estimated
-    { 92, 232,       0.0,           2.17283e9,              DecayMode::Alpha},
-    { 92, 233,       0.0,        5.0205312e12,              DecayMode::Alpha},
-    { 92, 234,    0.0056,          7.82093e12,              DecayMode::Alpha},  // 2.45e5 y
-    { 92, 235,    0.7205,        2.2201344e16,              DecayMode::Alpha},  // 7.04e8 y
-    { 92, 236,       0.0,        7.3841544e14,              DecayMode::Alpha},
-    { 92, 237,       0.0,             5.832e5,          DecayMode::BetaMinus},
-    { 92, 238,    99.274,          1.42227e17,              DecayMode::Alpha},  // 4.47e9 y
+    { 92, 229,       0.0,              3480.0,    DecayMode::ElectronCapture},  // estimated
+    { 92, 230,       0.0,           1797120.0,              DecayMode::Alpha},  // estimated
+    { 92, 231,       0.0,            362880.0,    DecayMode::ElectronCapture},  // estimated
+    { 92, 232,       0.0,        2172830000.0,              DecayMode::Alpha},
+    { 92, 233,       0.0,     5020531200000.0,              DecayMode::Alpha},
+    { 92, 234,    0.0056,     7820930000000.0,              DecayMode::Alpha},  // 2.45e5 y
+    { 92, 235,    0.7205,       2.2201344e+16,              DecayMode::Alpha},  // 7.04e8 y
+    { 92, 236,       0.0,   738415440000000.0,              DecayMode::Alpha},
+    { 92, 237,       0.0,            583200.0,          DecayMode::BetaMinus},
+    { 92, 238,    99.274,         1.42227e+17,              DecayMode::Alpha},  // 4.47e9 y
     { 92, 239,       0.0,              1407.0,          DecayMode::BetaMinus},
-    { 92, 240,       0.0,             5.076e4,          DecayMode::BetaMinus},
+    { 92, 240,       0.0,             50760.0,          DecayMode::BetaMinus},
     { 92, 242,       0.0,              1008.0,          DecayMode::BetaMinus},
     { 93, 227,       0.0,                0.51,              DecayMode::Alpha},  // estimated
-    { 93, 229,       0.0,               2.4e2,              DecayMode::Alpha},  // estimated
+    { 93, 229,       0.0,               240.0,              DecayMode::Alpha},  // estimated
     { 93, 230,       0.0,               276.0,    DecayMode::ElectronCapture},  // estimated
     { 93, 231,       0.0,              2928.0,    DecayMode::ElectronCapture},
     { 93, 232,       0.0,               882.0,    DecayMode::ElectronCapture},  // estimated
     { 93, 233,       0.0,              2172.0,    DecayMode::ElectronCapture},
-    { 93, 234,       0.0,            3.8016e5,    DecayMode::ElectronCapture},  // estimated
-    { 93, 235,       0.0,            3.4223e7,    DecayMode::ElectronCapture},  // estimated
-    { 93, 236,       0.0,         4.856544e12,    DecayMode::ElectronCapture},
-    { 93, 237,       0.0,         6.748704e13,              DecayMode::Alpha},
+    { 93, 234,       0.0,            380160.0,    DecayMode::ElectronCapture},  // estimated
+    { 93, 235,       0.0,          34223000.0,    DecayMode::ElectronCapture},  // estimated
+    { 93, 236,       0.0,     4856544000000.0,    DecayMode::ElectronCapture},
+    { 93, 237,       0.0,    67487040000000.0,              DecayMode::Alpha},
     { 93, 238,       0.0,            182909.0,          DecayMode::BetaMinus},
     { 93, 239,       0.0,            203602.0,          DecayMode::BetaMinus},
     { 93, 240,       0.0,              3714.0,          DecayMode::BetaMinus},
     { 93, 241,       0.0,               834.0,          DecayMode::BetaMinus},
-    { 93, 242,       0.0,               3.3e2,          DecayMode::BetaMinus},
+    { 93, 242,       0.0,               330.0,          DecayMode::BetaMinus},
     { 93, 243,       0.0,               108.0,          DecayMode::BetaMinus},
     { 93, 244,       0.0,               137.4,          DecayMode::BetaMinus},
     { 94, 230,       0.0,               102.0,              DecayMode::Alpha},  // estimated
@@ -1466,66 +1466,66 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 94, 232,       0.0,              2046.0,    DecayMode::ElectronCapture},
     { 94, 232,       0.0,              2046.0,              DecayMode::Alpha},  // branch
     { 94, 233,       0.0,              1254.0,    DecayMode::ElectronCapture},  // estimated
-    { 94, 234,       0.0,             3.168e4,    DecayMode::ElectronCapture},  // estimated
+    { 94, 234,       0.0,             31680.0,    DecayMode::ElectronCapture},  // estimated
     { 94, 235,       0.0,              1518.0,    DecayMode::ElectronCapture},  // estimated
-    { 94, 236,       0.0,           9.01299e7,              DecayMode::Alpha},
-    { 94, 237,       0.0,           3.90528e6,    DecayMode::ElectronCapture},
-    { 94, 238,       0.0,           2.76571e9,              DecayMode::Alpha},
-    { 94, 239,       0.0,          7.60333e11,              DecayMode::Alpha},
-    { 94, 240,       0.0,          2.06971e11,              DecayMode::Alpha},
-    { 94, 241,       0.0,           4.52542e8,          DecayMode::BetaMinus},
-    { 94, 242,       0.0,       1.17723888e13,              DecayMode::Alpha},
+    { 94, 236,       0.0,          90129900.0,              DecayMode::Alpha},
+    { 94, 237,       0.0,           3905280.0,    DecayMode::ElectronCapture},
+    { 94, 238,       0.0,        2765710000.0,              DecayMode::Alpha},
+    { 94, 239,       0.0,      760333000000.0,              DecayMode::Alpha},
+    { 94, 240,       0.0,      206971000000.0,              DecayMode::Alpha},
+    { 94, 241,       0.0,         452542000.0,          DecayMode::BetaMinus},
+    { 94, 242,       0.0,    11772388800000.0,              DecayMode::Alpha},
     { 94, 243,       0.0,             17841.6,          DecayMode::BetaMinus},
-    { 94, 244,       0.0,          2.52288e15,              DecayMode::Alpha},
-    { 94, 245,       0.0,              3.78e4,          DecayMode::BetaMinus},
+    { 94, 244,       0.0,  2522880000000000.0,              DecayMode::Alpha},
+    { 94, 245,       0.0,             37800.0,          DecayMode::BetaMinus},
     { 94, 246,       0.0,            936576.0,          DecayMode::BetaMinus},
     { 94, 247,       0.0,            196128.0,          DecayMode::BetaMinus},
     { 95, 232,       0.0,                79.0,    DecayMode::ElectronCapture},  // estimated
     { 95, 234,       0.0,               139.2,    DecayMode::ElectronCapture},  // estimated
-    { 95, 235,       0.0,                 9e2,    DecayMode::ElectronCapture},  // estimated
-    { 95, 237,       0.0,              4.38e3,    DecayMode::ElectronCapture},  // estimated
-    { 95, 238,       0.0,              5.88e3,    DecayMode::ElectronCapture},  // estimated
-    { 95, 239,       0.0,             4.284e4,    DecayMode::ElectronCapture},  // estimated
-    { 95, 240,       0.0,            1.8288e5,    DecayMode::ElectronCapture},
-    { 95, 241,       0.0,          1.36299e10,              DecayMode::Alpha},
+    { 95, 235,       0.0,               900.0,    DecayMode::ElectronCapture},  // estimated
+    { 95, 237,       0.0,              4380.0,    DecayMode::ElectronCapture},  // estimated
+    { 95, 238,       0.0,              5880.0,    DecayMode::ElectronCapture},  // estimated
+    { 95, 239,       0.0,             42840.0,    DecayMode::ElectronCapture},  // estimated
+    { 95, 240,       0.0,            182880.0,    DecayMode::ElectronCapture},
+    { 95, 241,       0.0,       13629900000.0,              DecayMode::Alpha},
     { 95, 242,       0.0,             57672.0,          DecayMode::BetaMinus},
     { 95, 242,       0.0,             57672.0,    DecayMode::ElectronCapture},  // 17.3 % of 242Am decays
-    { 95, 242,       0.0,         -4.446576e9, DecayMode::IsomericTransition},  // 242mAm
-    { 95, 243,       0.0,           2.3242e11,              DecayMode::Alpha},
-    { 95, 244,       0.0,             3.636e4,          DecayMode::BetaMinus},
-    { 95, 245,       0.0,              7.38e3,          DecayMode::BetaMinus},
-    { 95, 246,       0.0,              2.34e3,          DecayMode::BetaMinus},
-    { 95, 247,       0.0,              1.38e3,          DecayMode::BetaMinus},
-    { 96, 233,       0.0,                 6e1,    DecayMode::ElectronCapture},  // estimated
+    { 95, 242,       0.0,       -4446576000.0, DecayMode::IsomericTransition},  // 242mAm
+    { 95, 243,       0.0,      232420000000.0,              DecayMode::Alpha},
+    { 95, 244,       0.0,             36360.0,          DecayMode::BetaMinus},
+    { 95, 245,       0.0,              7380.0,          DecayMode::BetaMinus},
+    { 95, 246,       0.0,              2340.0,          DecayMode::BetaMinus},
+    { 95, 247,       0.0,              1380.0,          DecayMode::BetaMinus},
+    { 96, 233,       0.0,                60.0,    DecayMode::ElectronCapture},  // estimated
     { 96, 234,       0.0,                51.0,              DecayMode::Alpha},  // estimated
-    { 96, 235,       0.0,                 3e2,    DecayMode::ElectronCapture},  // estimated
-    { 96, 236,       0.0,                 6e2,    DecayMode::ElectronCapture},  // about 80 % electron capture
-    { 96, 237,       0.0,               1.2e3,    DecayMode::ElectronCapture},  // estimated
-    { 96, 238,       0.0,              8.64e3,    DecayMode::ElectronCapture},
-    { 96, 239,       0.0,             1.044e4,    DecayMode::ElectronCapture},  // estimated
-    { 96, 240,       0.0,            2.3328e6,              DecayMode::Alpha},  // estimated
-    { 96, 241,       0.0,           2.83392e6,    DecayMode::ElectronCapture},  // estimated
-    { 96, 242,       0.0,           1.40659e7,              DecayMode::Alpha},  // estimated
-    { 96, 243,       0.0,           9.17698e8,              DecayMode::Alpha},  // estimated
-    { 96, 244,       0.0,           5.70802e8,              DecayMode::Alpha},  // estimated
-    { 96, 245,       0.0,          2.68056e11,              DecayMode::Alpha},  // estimated
-    { 96, 246,       0.0,          1.49165e11,              DecayMode::Alpha},  // estimated
-    { 96, 247,       0.0,         4.919616e14,              DecayMode::Alpha},
-    { 96, 248,       0.0,         1.072224e13,              DecayMode::Alpha},
+    { 96, 235,       0.0,               300.0,    DecayMode::ElectronCapture},  // estimated
+    { 96, 236,       0.0,               600.0,    DecayMode::ElectronCapture},  // about 80 % electron capture
+    { 96, 237,       0.0,              1200.0,    DecayMode::ElectronCapture},  // estimated
+    { 96, 238,       0.0,              8640.0,    DecayMode::ElectronCapture},
+    { 96, 239,       0.0,             10440.0,    DecayMode::ElectronCapture},  // estimated
+    { 96, 240,       0.0,           2332800.0,              DecayMode::Alpha},  // estimated
+    { 96, 241,       0.0,           2833920.0,    DecayMode::ElectronCapture},  // estimated
+    { 96, 242,       0.0,          14065900.0,              DecayMode::Alpha},  // estimated
+    { 96, 243,       0.0,         917698000.0,              DecayMode::Alpha},  // estimated
+    { 96, 244,       0.0,         570802000.0,              DecayMode::Alpha},  // estimated
+    { 96, 245,       0.0,      268056000000.0,              DecayMode::Alpha},  // estimated
+    { 96, 246,       0.0,      149165000000.0,              DecayMode::Alpha},  // estimated
+    { 96, 247,       0.0,   491961600000000.0,              DecayMode::Alpha},
+    { 96, 248,       0.0,    10722240000000.0,              DecayMode::Alpha},
     { 96, 249,       0.0,              3849.0,          DecayMode::BetaMinus},
-    { 96, 250,       0.0,          2.83824e11, DecayMode::SpontaneousFission},  // about 74 % fission
+    { 96, 250,       0.0,      283824000000.0, DecayMode::SpontaneousFission},  // about 74 % fission
     { 96, 251,       0.0,              1008.0,          DecayMode::BetaMinus},
-    { 96, 252,       0.0,             1.728e5,          DecayMode::BetaMinus},
+    { 96, 252,       0.0,            172800.0,          DecayMode::BetaMinus},
     { 97, 238,       0.0,               144.0,    DecayMode::ElectronCapture},  // estimated
     { 97, 240,       0.0,               288.0,    DecayMode::ElectronCapture},  // estimated
-    { 97, 242,       0.0,               4.2e2,    DecayMode::ElectronCapture},  // estimated
-    { 97, 243,       0.0,              1.62e4,    DecayMode::ElectronCapture},  // estimated
-    { 97, 244,       0.0,             1.566e4,    DecayMode::ElectronCapture},  // estimated
+    { 97, 242,       0.0,               420.0,    DecayMode::ElectronCapture},  // estimated
+    { 97, 243,       0.0,             16200.0,    DecayMode::ElectronCapture},  // estimated
+    { 97, 244,       0.0,             15660.0,    DecayMode::ElectronCapture},  // estimated
     { 97, 245,       0.0,            426816.0,    DecayMode::ElectronCapture},  // estimated
-    { 97, 246,       0.0,            1.5552e5,    DecayMode::ElectronCapture},
-    { 97, 247,       0.0,          4.35197e10,              DecayMode::Alpha},  // estimated
-    { 97, 248,       0.0,           2.83824e8,          DecayMode::BetaMinus},  // estimated
-    { 97, 249,       0.0,            2.7648e7,          DecayMode::BetaMinus},  // estimated
+    { 97, 246,       0.0,            155520.0,    DecayMode::ElectronCapture},
+    { 97, 247,       0.0,       43519700000.0,              DecayMode::Alpha},  // estimated
+    { 97, 248,       0.0,         283824000.0,          DecayMode::BetaMinus},  // estimated
+    { 97, 249,       0.0,          27648000.0,          DecayMode::BetaMinus},  // estimated
     { 97, 250,       0.0,             11581.2,          DecayMode::BetaMinus},
     { 97, 251,       0.0,              3336.0,          DecayMode::BetaMinus},  // estimated
     { 98, 240,       0.0,                63.6,              DecayMode::Alpha},  // estimated
@@ -1533,82 +1533,82 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 98, 242,       0.0,               209.4,              DecayMode::Alpha},
     { 98, 243,       0.0,               642.0,    DecayMode::ElectronCapture},  // estimated
     { 98, 244,       0.0,              1164.0,              DecayMode::Alpha},
-    { 98, 245,       0.0,               2.7e3,    DecayMode::ElectronCapture},
-    { 98, 245,       0.0,               2.7e3,              DecayMode::Alpha},  // branch
-    { 98, 246,       0.0,            1.2852e5,              DecayMode::Alpha},  // estimated
+    { 98, 245,       0.0,              2700.0,    DecayMode::ElectronCapture},
+    { 98, 245,       0.0,              2700.0,              DecayMode::Alpha},  // branch
+    { 98, 246,       0.0,            128520.0,              DecayMode::Alpha},  // estimated
     { 98, 247,       0.0,             11196.0,    DecayMode::ElectronCapture},  // estimated
-    { 98, 248,       0.0,           2.88144e7,              DecayMode::Alpha},  // estimated
-    { 98, 249,       0.0,          1.10691e10,              DecayMode::Alpha},  // estimated
-    { 98, 250,       0.0,           4.12491e8,              DecayMode::Alpha},  // estimated
-    { 98, 251,       0.0,          2.83193e10,              DecayMode::Alpha},
-    { 98, 252,       0.0,           8.34127e7,              DecayMode::Alpha},
-    { 98, 252,       0.0,          8.341272e7, DecayMode::SpontaneousFission},  // 3.1 % of 252Cf decays
-    { 98, 253,       0.0,           1.53878e6,          DecayMode::BetaMinus},
-    { 98, 254,       0.0,            5.2272e6, DecayMode::SpontaneousFission},  // 99.7 % fission
-    { 98, 255,       0.0,               5.1e3,          DecayMode::BetaMinus},
-    { 99, 242,       0.0,                 4e1,              DecayMode::Alpha},  // estimated
+    { 98, 248,       0.0,          28814400.0,              DecayMode::Alpha},  // estimated
+    { 98, 249,       0.0,       11069100000.0,              DecayMode::Alpha},  // estimated
+    { 98, 250,       0.0,         412491000.0,              DecayMode::Alpha},  // estimated
+    { 98, 251,       0.0,       28319300000.0,              DecayMode::Alpha},
+    { 98, 252,       0.0,          83412700.0,              DecayMode::Alpha},
+    { 98, 252,       0.0,          83412720.0, DecayMode::SpontaneousFission},  // 3.1 % of 252Cf decays
+    { 98, 253,       0.0,           1538780.0,          DecayMode::BetaMinus},
+    { 98, 254,       0.0,           5227200.0, DecayMode::SpontaneousFission},  // 99.7 % fission
+    { 98, 255,       0.0,              5100.0,          DecayMode::BetaMinus},
+    { 99, 242,       0.0,                40.0,              DecayMode::Alpha},  // estimated
     { 99, 245,       0.0,                66.0,    DecayMode::ElectronCapture},
     { 99, 245,       0.0,                66.0,              DecayMode::Alpha},  // branch
     { 99, 246,       0.0,               462.0,    DecayMode::ElectronCapture},
     { 99, 247,       0.0,               273.0,    DecayMode::ElectronCapture},  // estimated
-    { 99, 248,       0.0,              1.62e3,    DecayMode::ElectronCapture},  // estimated
+    { 99, 248,       0.0,              1620.0,    DecayMode::ElectronCapture},  // estimated
     { 99, 249,       0.0,              6132.0,    DecayMode::ElectronCapture},  // estimated
-    { 99, 250,       0.0,             3.096e4,    DecayMode::ElectronCapture},  // estimated
-    { 99, 251,       0.0,             1.188e5,    DecayMode::ElectronCapture},  // estimated
-    { 99, 252,       0.0,           4.07549e7,              DecayMode::Alpha},
-    { 99, 252,       0.0,           4.07549e7,    DecayMode::ElectronCapture},  // branch
-    { 99, 253,       0.0,           1.76861e6,              DecayMode::Alpha},  // estimated
-    { 99, 254,       0.0,           2.38205e7,              DecayMode::Alpha},  // 99.9 % alpha
-    { 99, 255,       0.0,           3.43872e6,          DecayMode::BetaMinus},
+    { 99, 250,       0.0,             30960.0,    DecayMode::ElectronCapture},  // estimated
+    { 99, 251,       0.0,            118800.0,    DecayMode::ElectronCapture},  // estimated
+    { 99, 252,       0.0,          40754900.0,              DecayMode::Alpha},
+    { 99, 252,       0.0,          40754900.0,    DecayMode::ElectronCapture},  // branch
+    { 99, 253,       0.0,           1768610.0,              DecayMode::Alpha},  // estimated
+    { 99, 254,       0.0,          23820500.0,              DecayMode::Alpha},  // 99.9 % alpha
+    { 99, 255,       0.0,           3438720.0,          DecayMode::BetaMinus},
     { 99, 256,       0.0,              1524.0,          DecayMode::BetaMinus},
-    { 99, 257,       0.0,            6.7392e5,          DecayMode::BetaMinus},  // estimated
+    { 99, 257,       0.0,            673920.0,          DecayMode::BetaMinus},  // estimated
     {100, 247,       0.0,                35.0,              DecayMode::Alpha},  // estimated
     {100, 248,       0.0,                36.0,              DecayMode::Alpha},
     {100, 249,       0.0,               156.0,    DecayMode::ElectronCapture},  // estimated
-    {100, 250,       0.0,               1.8e3,              DecayMode::Alpha},  // estimated
-    {100, 251,       0.0,             1.908e4,    DecayMode::ElectronCapture},
+    {100, 250,       0.0,              1800.0,              DecayMode::Alpha},  // estimated
+    {100, 251,       0.0,             19080.0,    DecayMode::ElectronCapture},
     {100, 252,       0.0,             91404.0,              DecayMode::Alpha},  // estimated
-    {100, 253,       0.0,             2.592e5,    DecayMode::ElectronCapture},
+    {100, 253,       0.0,            259200.0,    DecayMode::ElectronCapture},
     {100, 254,       0.0,             11664.0,              DecayMode::Alpha},  // estimated
     {100, 255,       0.0,             72252.0,              DecayMode::Alpha},  // estimated
     {100, 256,       0.0,              9456.0, DecayMode::SpontaneousFission},  // 91.9 % fission
-    {100, 257,       0.0,            8.6832e6,              DecayMode::Alpha},
+    {100, 257,       0.0,           8683200.0,              DecayMode::Alpha},
     {100, 258,       0.0,             0.00037, DecayMode::SpontaneousFission},  // fission only
     {101, 247,       0.0,                1.12,              DecayMode::Alpha},
     {101, 250,       0.0,                52.0,    DecayMode::ElectronCapture},
-    {101, 251,       0.0,               2.4e2,    DecayMode::ElectronCapture},  // about 90 % electron capture
+    {101, 251,       0.0,               240.0,    DecayMode::ElectronCapture},  // about 90 % electron capture
     {101, 252,       0.0,               138.0,    DecayMode::ElectronCapture},  // estimated
-    {101, 253,       0.0,               3.6e2,    DecayMode::ElectronCapture},  // estimated
-    {101, 254,       0.0,                 6e2,    DecayMode::ElectronCapture},  // estimated
-    {101, 255,       0.0,              1.62e3,    DecayMode::ElectronCapture},
+    {101, 253,       0.0,               360.0,    DecayMode::ElectronCapture},  // estimated
+    {101, 254,       0.0,               600.0,    DecayMode::ElectronCapture},  // estimated
+    {101, 255,       0.0,              1620.0,    DecayMode::ElectronCapture},
     {101, 256,       0.0,              4686.0,    DecayMode::ElectronCapture},
     {101, 257,       0.0,             19872.0,    DecayMode::ElectronCapture},
-    {101, 258,       0.0,            4.4496e6,              DecayMode::Alpha},  // alpha only
-    {101, 259,       0.0,              5.76e3,              DecayMode::Alpha},  // estimated
-    {101, 260,       0.0,           2.40192e6, DecayMode::SpontaneousFission},  // mostly fission
-    {102, 250,       0.0,              4.2e-6, DecayMode::SpontaneousFission},  // fission only
+    {101, 258,       0.0,           4449600.0,              DecayMode::Alpha},  // alpha only
+    {101, 259,       0.0,              5760.0,              DecayMode::Alpha},  // estimated
+    {101, 260,       0.0,           2401920.0, DecayMode::SpontaneousFission},  // mostly fission
+    {102, 250,       0.0,             4.2e-06, DecayMode::SpontaneousFission},  // fission only
     {102, 252,       0.0,                 3.0, DecayMode::SpontaneousFission},  // 2.4 s, about a third fission
     {102, 253,       0.0,               102.0,              DecayMode::Alpha},  // estimated
     {102, 254,       0.0,                55.0,              DecayMode::Alpha},  // estimated
     {102, 255,       0.0,               186.0,              DecayMode::Alpha},
     {102, 255,       0.0,               186.0,    DecayMode::ElectronCapture},  // branch
-    {102, 259,       0.0,              3.48e3,              DecayMode::Alpha},  // estimated
+    {102, 259,       0.0,              3480.0,              DecayMode::Alpha},  // estimated
     {103, 256,       0.0,                28.0,              DecayMode::Alpha},  // estimated
-    {103, 260,       0.0,               1.8e2,              DecayMode::Alpha},
-    {103, 260,       0.0,               1.8e2,    DecayMode::ElectronCapture},  // branch
-    {103, 261,       0.0,              2.34e3,              DecayMode::Alpha},  // estimated
-    {103, 262,       0.0,             1.296e4,    DecayMode::ElectronCapture},  // electron capture
+    {103, 260,       0.0,               180.0,              DecayMode::Alpha},
+    {103, 260,       0.0,               180.0,    DecayMode::ElectronCapture},  // branch
+    {103, 261,       0.0,              2340.0,              DecayMode::Alpha},  // estimated
+    {103, 262,       0.0,             12960.0,    DecayMode::ElectronCapture},  // electron capture
     {104, 256,       0.0,              0.0064, DecayMode::SpontaneousFission},  // 99 % fission
     {104, 258,       0.0,              0.0147, DecayMode::SpontaneousFission},  // fission only
     {104, 260,       0.0,               0.021, DecayMode::SpontaneousFission},  // fission only
     {104, 261,       0.0,                65.0,              DecayMode::Alpha},  // estimated
     {104, 262,       0.0,                 2.3, DecayMode::SpontaneousFission},  // fission only
-    {104, 263,       0.0,                 9e2,              DecayMode::Alpha},  // estimated
-    {104, 267,       0.0,              4.68e3, DecayMode::SpontaneousFission},  // fission only
+    {104, 263,       0.0,               900.0,              DecayMode::Alpha},  // estimated
+    {104, 267,       0.0,              4680.0, DecayMode::SpontaneousFission},  // fission only
     {105, 262,       0.0,                34.0,              DecayMode::Alpha},  // estimated
     {105, 263,       0.0,                27.0,    DecayMode::ElectronCapture},  // estimated
-    {105, 267,       0.0,              4.32e3,    DecayMode::ElectronCapture},  // estimated
-    {105, 268,       0.0,              5.76e4,    DecayMode::ElectronCapture},  // ends in fission of 268Rf
+    {105, 267,       0.0,              4320.0,    DecayMode::ElectronCapture},  // estimated
+    {105, 268,       0.0,             57600.0,    DecayMode::ElectronCapture},  // ends in fission of 268Rf
     {106, 266,       0.0,                21.0,              DecayMode::Alpha},
     {106, 271,       0.0,               144.0,              DecayMode::Alpha},  // estimated
     {107, 264,       0.0,                0.44,              DecayMode::Alpha},  // Bohrium
@@ -1616,16 +1616,16 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     {107, 270,       0.0,                61.0,              DecayMode::Alpha},  // hand
     {107, 272,       0.0,                 9.8,              DecayMode::Alpha},  // hand
     {107, 274,       0.0,                44.0,              DecayMode::Alpha},  // hand
-    {108, 271,       0.0,                 4e1,              DecayMode::Alpha},  // estimated
-    {109, 274,       0.0,                 2e1,              DecayMode::Alpha},
-    {109, 278,       0.0,               1.8e3,              DecayMode::Alpha},  // estimated
+    {108, 271,       0.0,                40.0,              DecayMode::Alpha},  // estimated
+    {109, 274,       0.0,                20.0,              DecayMode::Alpha},
+    {109, 278,       0.0,              1800.0,              DecayMode::Alpha},  // estimated
     {110, 269,       0.0,             0.00017,              DecayMode::Alpha},  // Darmstadtium
     {110, 270,       0.0,              0.0001,              DecayMode::Alpha},  // hand
     {110, 271,       0.0,              0.0016,              DecayMode::Alpha},  // hand
     {110, 273,       0.0,             0.00017,              DecayMode::Alpha},  // hand
     {110, 281,       0.0,                12.7, DecayMode::SpontaneousFission},  // 94 % fission
-    {111, 281,       0.0,                 6e1,              DecayMode::Alpha},  // estimated
-    {111, 282,       0.0,               2.4e2,              DecayMode::Alpha},  // estimated
+    {111, 281,       0.0,                60.0,              DecayMode::Alpha},  // estimated
+    {111, 282,       0.0,               240.0,              DecayMode::Alpha},  // estimated
     {112, 277,       0.0,             0.00069,              DecayMode::Alpha},  // Copernicium
     {112, 281,       0.0,                0.18,              DecayMode::Alpha},  // hand
     {112, 283,       0.0,                 3.8,              DecayMode::Alpha},  // hand
