@@ -9,7 +9,7 @@
 // where a row does not come straight from the data files: "estimated" where
 // no file gives the decay mode and it was worked out from the atomic masses,
 // "branch" for a second decay branch, otherwise the hand edit's note.
-// 1614 rows: Stable 264, BetaMinus 485, Alpha 200, BetaPlus 146, ElectronCapture 481, DoubleAlpha 2, IsomericTransition 10, SpontaneousFission 15, NeutronEmission 9, ProtonEmission 2.
+// 1614 rows: Stable 264, BetaMinus 490, Alpha 200, BetaPlus 143, ElectronCapture 479, DoubleAlpha 2, IsomericTransition 10, SpontaneousFission 15, NeutronEmission 9, ProtonEmission 2.
 
 #include "data/elementrecord.h"
 
@@ -72,8 +72,8 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 10,  22,      9.25,                 0.0,             DecayMode::Stable},
     { 10,  23,       0.0,               37.24,          DecayMode::BetaMinus},
     { 10,  24,       0.0,               202.8,          DecayMode::BetaMinus},
-    { 11,  22,       0.0,          82053500.0,    DecayMode::ElectronCapture},
-    { 11,  22,       0.0,          82053500.0,           DecayMode::BetaPlus},  // branch
+    { 11,  21,       0.0,               22.49,           DecayMode::BetaPlus},
+    { 11,  22,       0.0,          82053500.0,           DecayMode::BetaPlus},  // 90 % positron emission
     { 11,  23,     100.0,                 0.0,             DecayMode::Stable},
     { 11,  25,       0.0,                59.1,          DecayMode::BetaMinus},
     { 12,  24,     78.99,                 0.0,             DecayMode::Stable},
@@ -81,9 +81,9 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 12,  26,     11.01,                 0.0,             DecayMode::Stable},
     { 12,  27,       0.0,              567.48,          DecayMode::BetaMinus},
     { 12,  28,       0.0,             75276.0,          DecayMode::BetaMinus},
-    { 13,  26,       0.0,    23336640000000.0,    DecayMode::ElectronCapture},
-    { 13,  26,       0.0,    23336640000000.0,           DecayMode::BetaPlus},  // branch
+    { 13,  26,       0.0,    23336640000000.0,           DecayMode::BetaPlus},  // 82 % positron emission
     { 13,  27,     100.0,                 0.0,             DecayMode::Stable},
+    { 13,  28,       0.0,             134.484,          DecayMode::BetaMinus},
     { 13,  29,       0.0,               393.6,          DecayMode::BetaMinus},
     { 14,  28,   92.2297,                 0.0,             DecayMode::Stable},
     { 14,  29,    4.6832,                 0.0,             DecayMode::Stable},
@@ -195,14 +195,14 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 26,  61,       0.0,               358.8,          DecayMode::BetaMinus},
     { 26,  62,       0.0,                68.0,          DecayMode::BetaMinus},
     { 27,  55,       0.0,             63108.0,           DecayMode::BetaPlus},
-    { 27,  56,       0.0,           6676130.0,    DecayMode::ElectronCapture},
-    { 27,  56,       0.0,           6676130.0,           DecayMode::BetaPlus},  // branch
+    { 27,  56,       0.0,           6676130.0,    DecayMode::ElectronCapture},  // 80 % electron capture
     { 27,  57,       0.0,          23482700.0,    DecayMode::ElectronCapture},
-    { 27,  58,       0.0,           6122300.0,    DecayMode::ElectronCapture},
-    { 27,  58,       0.0,           6122300.0,           DecayMode::BetaPlus},  // branch
+    { 27,  58,       0.0,           6122300.0,    DecayMode::ElectronCapture},  // 85 % electron capture
     { 27,  59,     100.0,                 0.0,             DecayMode::Stable},
     { 27,  60,       0.0,         166239000.0,          DecayMode::BetaMinus},
     { 27,  61,       0.0,              5940.0,          DecayMode::BetaMinus},
+    { 27,  62,       0.0,                90.0,          DecayMode::BetaMinus},
+    { 27,  63,       0.0,                27.4,          DecayMode::BetaMinus},
     { 28,  56,       0.0,            525053.0,    DecayMode::ElectronCapture},
     { 28,  57,       0.0,            128160.0,           DecayMode::BetaPlus},
     { 28,  58,   68.0769,                 0.0,             DecayMode::Stable},
@@ -232,8 +232,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 30,  62,       0.0,             33069.6,           DecayMode::BetaPlus},
     { 30,  63,       0.0,              2308.2,           DecayMode::BetaPlus},
     { 30,  64,     48.63,                 0.0,             DecayMode::Stable},
-    { 30,  65,       0.0,          21104100.0,    DecayMode::ElectronCapture},
-    { 30,  65,       0.0,          21104100.0,           DecayMode::BetaPlus},  // branch
+    { 30,  65,       0.0,          21104100.0,    DecayMode::ElectronCapture},  // 98.6 % electron capture
     { 30,  66,      27.9,                 0.0,             DecayMode::Stable},
     { 30,  67,       4.1,                 0.0,             DecayMode::Stable},
     { 30,  68,     18.75,                 0.0,             DecayMode::Stable},
@@ -241,6 +240,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 30,  70,      0.62,                 0.0,             DecayMode::Stable},
     { 30,  71,       0.0,               147.0,          DecayMode::BetaMinus},
     { 30,  72,       0.0,            167400.0,          DecayMode::BetaMinus},
+    { 30,  73,       0.0,                23.5,          DecayMode::BetaMinus},
     { 30,  74,       0.0,                95.6,          DecayMode::BetaMinus},
     { 31,  63,       0.0,                32.4,           DecayMode::BetaPlus},
     { 31,  64,       0.0,              157.62,           DecayMode::BetaPlus},
@@ -748,8 +748,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 58, 134,       0.0,            273024.0,    DecayMode::ElectronCapture},
     { 58, 135,       0.0,             63720.0,    DecayMode::ElectronCapture},  // estimated
     { 58, 136,     0.185,                 0.0,             DecayMode::Stable},
-    { 58, 137,       0.0,             32400.0,    DecayMode::ElectronCapture},
-    { 58, 137,       0.0,             32400.0,           DecayMode::BetaPlus},  // branch
+    { 58, 137,       0.0,             32400.0,    DecayMode::ElectronCapture},  // electron capture
     { 58, 138,     0.251,                 0.0,             DecayMode::Stable},
     { 58, 139,       0.0,          11892100.0,    DecayMode::ElectronCapture},
     { 58, 140,     88.45,                 0.0,             DecayMode::Stable},
@@ -760,6 +759,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 58, 145,       0.0,               180.6,          DecayMode::BetaMinus},
     { 58, 146,       0.0,               811.2,          DecayMode::BetaMinus},
     { 58, 147,       0.0,                56.4,          DecayMode::BetaMinus},
+    { 58, 148,       0.0,                56.0,          DecayMode::BetaMinus},
     { 59, 130,       0.0,                40.0,    DecayMode::ElectronCapture},  // estimated
     { 59, 131,       0.0,                91.8,    DecayMode::ElectronCapture},  // estimated
     { 59, 132,       0.0,                96.0,    DecayMode::ElectronCapture},  // estimated
