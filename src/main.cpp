@@ -18,6 +18,7 @@
 #include "app/commandline.h"
 #include "app/mainframe.h"
 #include "app/screenshot.h"
+#include "data/elementjson.h"
 #include "molweight/formulaerror.h"
 #include "molweight/formulaevaluator.h"
 #include "molweight/formulatext.h"
@@ -74,6 +75,19 @@ void PrepareHeadlessRun()
     }
 }
 
+// Prints the chosen element records as JSON.
+int PrintJson(const CommandLine& line)
+{
+    const std::optional<std::string> json = ElementsJson(line.JsonSelection);
+    if (!json) {
+        std::fprintf(stderr, "quorvin: --json needs an atomic number from 0 to 118, a symbol or 'all', not '%s'\n",
+                     line.JsonSelection.c_str());
+        return 2;
+    }
+    std::fputs(json->c_str(), stdout);
+    return 0;
+}
+
 int Screenshot(int argc, char** argv, const CommandLine& line)
 {
     PrepareHeadlessRun();
@@ -111,8 +125,7 @@ int main(int argc, char** argv)
     case CommandAction::Formula:
         return PrintFormula(line);
     case CommandAction::Json:
-        std::fprintf(stderr, "quorvin: this action is not available yet\n");
-        return 2;
+        return PrintJson(line);
     case CommandAction::Run:
         break;
     }

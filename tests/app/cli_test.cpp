@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -88,6 +91,21 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void jsonPrintsRecordsOrRefusesAnUnknownElement()
+    {
+        const Run iron = Quorvin({"--json", "Fe"});
+        QCOMPARE(iron.exitCode, 0);
+        const QJsonDocument one = QJsonDocument::fromJson(iron.out.toUtf8());
+        QCOMPARE(one.object().value("Name").toString(), QStringLiteral("Iron"));
+        QCOMPARE(one.object().value("MagneticSusceptibility").toDouble(), 1000000.0);
+        const Run all = Quorvin({"--json", "all"});
+        QCOMPARE(all.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(all.out.toUtf8()).array().size(), 119);
+        const Run unknown = Quorvin({"--json", "Xx"});
+        QCOMPARE(unknown.exitCode, 2);
+        QCOMPARE(unknown.err.count('\n'), 1);
     }
 
     void formulaPrintsItsWeightOrItsError()
