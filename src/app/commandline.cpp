@@ -157,11 +157,11 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
         return true;
     }
     if (name == "--page") {
-        static const std::map<std::string, ElementPage> pages = {{"physical", ElementPage::Physical},
-                                                                 {"xray", ElementPage::XRay},
-                                                                 {"isotope", ElementPage::Isotope},
-                                                                 {"shells", ElementPage::Shells},
-                                                                 {"misc", ElementPage::Misc}};
+        static const std::map<std::string, ElementPage> pages = {{"physical", ElementPage::PhysicalPage},
+                                                                 {"xray", ElementPage::XRayPage},
+                                                                 {"isotope", ElementPage::IsotopePage},
+                                                                 {"shells", ElementPage::ShellsPage},
+                                                                 {"misc", ElementPage::MiscPage}};
         const auto it = pages.find(value);
         if (it == pages.end())
             return Fail("--page needs physical, xray, isotope, shells or misc, not " + Shown(value));
@@ -186,7 +186,7 @@ bool Parser::CheckCombination()
             return Fail(std::string(option) + " cannot be combined with this action");
     if ((line.Page || line.Half) && !line.Element)
         return Fail(line.Page ? "--page needs --element" : "--half needs --element");
-    if (line.Half && line.Page != ElementPage::XRay && line.Page != ElementPage::Isotope)
+    if (line.Half && line.Page != ElementPage::XRayPage && line.Page != ElementPage::IsotopePage)
         return Fail("--half needs --page xray or --page isotope");
     if (line.Element && line.Graph)
         return Fail("--element cannot be combined with --graph");

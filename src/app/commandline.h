@@ -17,12 +17,12 @@
 #include <variant>
 #include <vector>
 
+#include "elementwindow/elementpage.h"
+
 namespace quorvin {
 
 enum class CommandAction { Run, Help, Version, Screenshot, Formula, Json };
 
-enum class ElementPage { Physical = 0, XRay = 1, Isotope = 2, Shells = 3, Misc = 4 };
-enum class PageHalf { First = 0, Second = 1 };
 
 struct CommandLine {
     CommandAction Action = CommandAction::Run;

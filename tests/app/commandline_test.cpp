@@ -42,7 +42,7 @@ TEST(CommandLineTest, ElementWindowOptions)
     ASSERT_TRUE(std::holds_alternative<CommandLine>(result)) << std::get<CommandLineError>(result).Message;
     const CommandLine& line = std::get<CommandLine>(result);
     EXPECT_EQ(line.Element, 26);
-    EXPECT_EQ(line.Page, ElementPage::XRay);
+    EXPECT_EQ(line.Page, ElementPage::XRayPage);
     EXPECT_EQ(line.Half, PageHalf::Second);
 }
 
