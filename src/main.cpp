@@ -19,6 +19,7 @@
 #include "app/mainframe.h"
 #include "app/screenshot.h"
 #include "data/elementjson.h"
+#include "elementwindow/windowrender.h"
 #include "molweight/formulaerror.h"
 #include "molweight/formulaevaluator.h"
 #include "molweight/formulatext.h"
@@ -93,7 +94,12 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
     PrepareHeadlessRun();
     QApplication app(argc, argv);
     UseCNumbers();
-    const QImage image = RenderMainView(InitialState(line), line.Width, line.Height);
+    const ViewState state = InitialState(line);
+    const QImage image =
+        line.Element ? RenderElementWindow(*line.Element, line.Page.value_or(ElementPage::PhysicalPage),
+                                           line.Half.value_or(PageHalf::First), state.DisplayMode,
+                                           state.CurrentTemperature)
+                     : RenderMainView(state, line.Width, line.Height);
     const std::string error = SaveImageFile(image, line.ScreenshotFile);
     if (!error.empty()) {
         std::fprintf(stderr, "quorvin: %s\n", error.c_str());

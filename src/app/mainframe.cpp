@@ -41,6 +41,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     connect(view_, &CTavrelView::temperatureMoved, this, [this](double kelvin) {
         state_.CurrentTemperature = kelvin;
         view_->update();
+        elementWindows_.SetViewState(state_);
     });
     connect(view_, &CTavrelView::elementActivated, this, &CMainFrame::OpenElementWindow);
 
@@ -161,7 +162,7 @@ void CMainFrame::OnViewCommand(int id)
     for (const ViewCommand& command : ViewCommands)
         if (command.Id == id)
             state_.DisplayMode = command.DisplayMode;
-    view_->StateChanged();
+    StateChanged();
 }
 
 void CMainFrame::SetViewMenuForGraph()
@@ -188,7 +189,7 @@ void CMainFrame::SetViewMenuForGraph()
     state_.DisplayMode = DisplayMode::AtomicMass;
     CheckDisplayModeItem(bar, 32802);
     state_.GraphShown = true;
-    view_->StateChanged();
+    StateChanged();
 }
 
 void CMainFrame::SetViewMenuForTable()
@@ -213,7 +214,7 @@ void CMainFrame::SetViewMenuForTable()
     state_.DisplayMode = DisplayMode::Normal;
     CheckDisplayModeItem(bar, 32772);
     state_.GraphShown = false;
-    view_->StateChanged();
+    StateChanged();
 }
 
 void CMainFrame::UpdateMolecularWeight()
@@ -237,13 +238,13 @@ void CMainFrame::UpdateMolecularWeight()
 
 void CMainFrame::OpenElementWindow(int z)
 {
-    if (!IsElementNumber(z))
-        return;
-    auto* window = new QWidget(this, Qt::Window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromUtf8(Element(z).Name));
-    window->resize(345, 456);
-    window->show();
+    elementWindows_.OpenElementWindow(z);
+}
+
+void CMainFrame::StateChanged()
+{
+    view_->StateChanged();
+    elementWindows_.SetViewState(state_);
 }
 
 void CMainFrame::OnAppAbout()

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include "elementwindow/elementwindowmanager.h"
 #include "table/displaymode.h"
 #include "table/fontcache.h"
 #include "table/tablelayout.h"
@@ -36,6 +37,7 @@ public:
     QLineEdit* ResultField() const { return result_; }
     QAction* ViewAction(int id) const;
     QAction* WindowAction(int id) const;
+    ElementWindowManager& ElementWindows() { return elementWindows_; }
 
     // The client size below the menu bar, the size the layout is computed for.
     QSize FrameClientSize() const;
@@ -59,10 +61,13 @@ private:
     void CreateCalculatorBar();
     void CreateStatusBar();
     void ComputeLayout();
+    // Tells the view and the open element windows that the state changed.
+    void StateChanged();
 
     ViewState state_;
     TableLayout layout_;
     FontCache fonts_;
+    ElementWindowManager elementWindows_;
     CTavrelView* view_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QToolBar* calculatorBar_ = nullptr;
