@@ -1,5 +1,8 @@
 #include "table/tablepainter.h"
 
+#include <array>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include <QPaintDevice>
@@ -7,6 +10,7 @@
 
 #include "data/elementstore.h"
 #include "paint/devicecontext.h"
+#include "table/celltexts.h"
 #include "table/crystalpictures.h"
 #include "table/elementcolour.h"
 #include "table/fontcache.h"
@@ -34,6 +38,26 @@ struct PaintContext {
 std::string_view SymbolOf(const ElementRecord& element)
 {
     return {element.Symbol, ::strnlen(element.Symbol, sizeof element.Symbol)};
+}
+
+// The atomic number and mass texts of every cell. The element data is
+// constant, so they are formatted once for the run.
+struct CellNumberTexts {
+    std::array<std::string, ElementCount> Number;
+    std::array<std::string, ElementCount> Mass;
+};
+
+const CellNumberTexts& NumberTexts()
+{
+    static const CellNumberTexts texts = [] {
+        CellNumberTexts t;
+        for (int z = 0; z <= LastElement; ++z) {
+            t.Number[static_cast<std::size_t>(z)] = AtomicNumberText(z);
+            t.Mass[static_cast<std::size_t>(z)] = AtomicMassText(Element(z).AtomicMass);
+        }
+        return t;
+    }();
+    return texts;
 }
 
 // The whole client area is cleared, so that no legend text of an earlier
@@ -177,22 +201,21 @@ void DrawCrystalCell(DeviceContext& dc, const PaintContext& p, const ElementReco
 {
     DrawCrystalPicture(dc, CrystalPictureRect(cell, t), element.CrystalStructure);
     const Point at = CrystalSymbolPoint(cell, element.Symbol);
-    DrawTextInFont(dc, at.X, at.Y, p.Fonts.SymbolFont, SymbolOf(element));
+    DrawCellText(dc, at.X, at.Y, p.Fonts.SymbolFont, TextAlign::Top, SymbolOf(element));
 }
 
 void DrawCellTexts(DeviceContext& dc, const PaintContext& p, int z, const Rect& cell, int t, int symbolHeight)
 {
     const ElementRecord& element = Element(z);
     const Point symbol = SymbolPoint(cell, symbolHeight);
-    DrawTextInFont(dc, symbol.X, symbol.Y, p.Fonts.SymbolFont, SymbolOf(element));
+    DrawCellText(dc, symbol.X, symbol.Y, p.Fonts.SymbolFont, TextAlign::Top, SymbolOf(element));
 
     const Point number = AtomicNumberPoint(cell, t);
-    const TextAlign previous = dc.SetTextAlign(TextAlign::Bottom);
-    DrawTextInFont(dc, number.X, number.Y, p.Fonts.NumberFont, AtomicNumberText(z));
-    dc.SetTextAlign(previous);
+    DrawCellText(dc, number.X, number.Y, p.Fonts.NumberFont, TextAlign::Bottom,
+                 NumberTexts().Number[static_cast<std::size_t>(z)]);
 
     const Point mass = AtomicMassPoint(cell, t);
-    DrawTextInFont(dc, mass.X, mass.Y, p.Fonts.MassFont, AtomicMassText(element.AtomicMass));
+    DrawCellText(dc, mass.X, mass.Y, p.Fonts.MassFont, TextAlign::Top, NumberTexts().Mass[static_cast<std::size_t>(z)]);
 }
 
 void DrawCornerMark(DeviceContext& dc, const Rect& cell, int t, bool highColour)
@@ -224,8 +247,10 @@ void DrawCell(DeviceContext& dc, const PaintContext& p, int z, int symbolHeight)
     Rgb colour = ElementColour(z, p.View.DisplayMode, p.View.CurrentTemperature);
     if (crystal)
         colour = LightenColour(colour, CrystalLightening);
-    dc.FillRect(cell, colour);
-    dc.FrameRect(cell, Black);
+    // The cell filled with its colour inside a one-pixel black frame: the
+    // same pixels in two fills instead of five.
+    dc.FillRect(cell, Black);
+    dc.FillRect({cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1}, colour);
 
     const int t = BevelWidth(p.Layout.CellHeight);
     if (p.HighColour)

@@ -6,6 +6,7 @@
 
 #include "data/elementstore.h"
 #include "paint/devicecontext.h"
+#include "table/celltexts.h"
 #include "table/crystalpictures.h"
 #include "table/elementcolour.h"
 #include "table/fontcache.h"
@@ -362,6 +363,45 @@ private slots:
         const int inside = r.Width() * r.Height() - CountPixels(image, r, White);
         QVERIFY(inside > 60);
         QCOMPARE(CountPixels(image, {0, 0, 64, 64}, White) + inside, 64 * 64);
+    }
+
+    void cellTextsLandWhereTheDrawingLayerPutsThem_data()
+    {
+        QTest::addColumn<int>("cy");
+        QTest::addColumn<bool>("bottom");
+        for (int cy : {150, 499, 1080})
+            for (bool bottom : {false, true})
+                QTest::newRow((QByteArray::number(cy) + (bottom ? " bottom" : " top")).constData()) << cy << bottom;
+    }
+
+    void cellTextsLandWhereTheDrawingLayerPutsThem()
+    {
+        QFETCH(int, cy);
+        QFETCH(bool, bottom);
+        FontCache fonts;
+        fonts.RecreateSharedFonts(cy);
+        const TextAlign align = bottom ? TextAlign::Bottom : TextAlign::Top;
+        const auto draw = [&](bool shaped) {
+            QImage image(160, 80, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            DeviceContext dc(painter, {160, 80});
+            dc.SetTextAlign(align);
+            for (const QFont* font : {&fonts.SymbolFont, &fonts.MassFont, &fonts.NumberFont}) {
+                const int y = bottom ? 60 : 20;
+                for (std::string_view text : {"Uun", " 55.85", "  7"}) {
+                    if (shaped)
+                        DrawCellText(dc, 5, y, *font, align, text);
+                    else
+                        DrawTextInFont(dc, 5, y, *font, text);
+                }
+            }
+            painter.end();
+            return image;
+        };
+        const QImage expected = draw(false);
+        QCOMPARE(draw(true), expected);
+        QCOMPARE(draw(true), expected);  // and again from the kept shapes
     }
 
     void anySizePaintsEveryMode_data()
