@@ -1,5 +1,7 @@
 #include "elementwindow/isotopepagepainter.h"
 
+#include <deque>
+
 #include <QFont>
 
 #include "elementwindow/isotopepagelayout.h"
@@ -23,6 +25,30 @@ namespace {
 
 constexpr FontNumber CellFont = FontNumber::TimesNewRoman20;
 
+// The few fonts of one paint's rows, each made once. The benchmark of the
+// longest list (polonium) put its page near 1 ms while every text piece made
+// its own font; the rows use four fonts among some 250 pieces.
+class RowFonts {
+public:
+    const QFont& Get(FontNumber number, int size)
+    {
+        for (const Entry& entry : fonts_) {
+            if (entry.Number == number && entry.Size == size)
+                return entry.Font;
+        }
+        fonts_.push_back({number, size, MakeFont(FaceNameForFont(number, false), PixelHeightForSize(size))});
+        return fonts_.back().Font;
+    }
+
+private:
+    struct Entry {
+        FontNumber Number;
+        int Size;
+        QFont Font;
+    };
+    std::deque<Entry> fonts_;
+};
+
 void DrawFills(DeviceContext& dc, const std::vector<FilledRect>& fills)
 {
     for (const FilledRect& fill : fills)
@@ -37,13 +63,14 @@ void DrawTitles(DeviceContext& dc, const IsotopePageLayout& layout)
     dc.SelectFont(previous);
 }
 
-void DrawNuclideAndDecay(DeviceContext& dc, const IsotopeRow& row)
+void DrawNuclideAndDecay(DeviceContext& dc, const IsotopeRow& row, RowFonts& fonts)
 {
     int x = IsotopeTextX;
+    const QFont previous = dc.CurrentFont();
     for (const RunPiece& piece : row.Pieces) {
         switch (piece.What) {
         case RunPiece::Kind::Text:
-            DrawTextRun(dc, x, row.Y + piece.Dy, piece.Font, piece.Size, false, piece.Text);
+            DrawRunInFont(dc, x, row.Y + piece.Dy, piece.Text, fonts.Get(piece.Font, piece.Size));
             break;
         case RunPiece::Kind::Arrow:
             DrawDecayArrow(dc, x, row.Y);
@@ -53,16 +80,17 @@ void DrawNuclideAndDecay(DeviceContext& dc, const IsotopeRow& row)
             break;
         }
     }
+    dc.SelectFont(previous);
 }
 
-void DrawRow(DeviceContext& dc, const IsotopeRow& row)
+void DrawRow(DeviceContext& dc, const IsotopeRow& row, RowFonts& fonts)
 {
     DrawFills(dc, row.Grid);
     dc.SetTextColor(row.Colour);
-    DrawNuclideAndDecay(dc, row);
+    DrawNuclideAndDecay(dc, row, fonts);
     dc.SetTextColor(Black);
-    DrawTextAt(dc, HalfLifeX, row.Y, CellFont, 12, TextStyle::Regular, row.HalfLife);
-    DrawTextAt(dc, AbundanceX, row.Y, CellFont, 12, TextStyle::Regular, row.Abundance);
+    DrawTextInFont(dc, HalfLifeX, row.Y, fonts.Get(CellFont, 12), row.HalfLife);
+    DrawTextInFont(dc, AbundanceX, row.Y, fonts.Get(CellFont, 12), row.Abundance);
 }
 
 }  // namespace
@@ -74,8 +102,9 @@ void PaintIsotopePage(DeviceContext& dc, const ElementRecord& element, PageHalf 
     const Pen previousPen = dc.SelectPen(BlackPen);
     DrawFills(dc, layout.Background);
     DrawTitles(dc, layout);
+    RowFonts fonts;
     for (const IsotopeRow& row : layout.Rows)
-        DrawRow(dc, row);
+        DrawRow(dc, row, fonts);
     if (layout.HasTurnCorner)
         DrawTurnCorner(dc);
     dc.SelectPen(previousPen);

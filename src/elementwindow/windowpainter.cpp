@@ -66,18 +66,12 @@ void DrawWindowFrame(DeviceContext& dc)
 
 void DrawRaisedEdge(DeviceContext& dc, const Rect& r)
 {
+    // Each ring: top and left lines, then bottom and right over their corners.
     auto ring = [&](const Rect& e, Rgb topLeft, Rgb bottomRight) {
-        const Pen previous = dc.SelectPen(SolidPen(topLeft));
-        dc.MoveTo(e.Left, e.Top);
-        dc.LineTo(e.Right, e.Top);
-        dc.MoveTo(e.Left, e.Top);
-        dc.LineTo(e.Left, e.Bottom);
-        dc.SelectPen(SolidPen(bottomRight));
-        dc.MoveTo(e.Left, e.Bottom - 1);
-        dc.LineTo(e.Right, e.Bottom - 1);
-        dc.MoveTo(e.Right - 1, e.Top);
-        dc.LineTo(e.Right - 1, e.Bottom);
-        dc.SelectPen(previous);
+        dc.FillRect({e.Left, e.Top, e.Right, e.Top + 1}, topLeft);
+        dc.FillRect({e.Left, e.Top, e.Left + 1, e.Bottom}, topLeft);
+        dc.FillRect({e.Left, e.Bottom - 1, e.Right, e.Bottom}, bottomRight);
+        dc.FillRect({e.Right - 1, e.Top, e.Right, e.Bottom}, bottomRight);
     };
     ring(r, DialogFace, DialogDarkShadow);
     ring({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, DialogHighlight, DialogShadow);

@@ -1,0 +1,64 @@
+// One paint of an element window into an offscreen image, per page, for a few
+// elements: iron, copper, polonium (the longest isotope list) and element 118
+// (the longest electron configuration). The whole client area is painted, as
+// every repaint of the window does.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "data/elementstore.h"
+#include "elementwindow/nucleusrandom.h"
+#include "elementwindow/windowlayout.h"
+#include "elementwindow/windowpainter.h"
+#include "paint/devicecontext.h"
+#include "table/elementcolour.h"
+
+namespace {
+
+using namespace quorvin;
+
+void PaintElementWindowPage(benchmark::State& state)
+{
+    const int z = static_cast<int>(state.range(0));
+    const auto page = static_cast<ElementPage>(state.range(1));
+    const ElementRecord& element = Element(z);
+    const ElementWindowState window = InitialWindowState(element, page);
+    const Rgb band = ElementColour(z, DisplayMode::Normal, InitialTemperature);
+    NucleusRandom random;
+    const Size client = ElementWindowClientSize;
+    QImage image(client.Width, client.Height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        DeviceContext dc(painter, client);
+        PaintElementWindow(dc, element, window, band, random);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void Pages(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"z", "page"});
+    for (int z : {26, 29, 84, 118})
+        for (int page = 0; page < ElementPageCount; ++page)
+            b->Args({z, page});
+}
+
+BENCHMARK(PaintElementWindowPage)->Apply(Pages)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
