@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "data/elementstore.h"
+#include "elementwindow/isotopepagelayout.h"
 #include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/windowrender.h"
@@ -292,6 +293,57 @@ private slots:
         const QImage image = RenderElementWindow(26, ElementPage::PhysicalPage, PageHalf::First,
                                                  static_cast<DisplayMode>(mode));
         COMPARE_PIXEL(image, 20, 60, ElementColour(26, static_cast<DisplayMode>(colourMode), InitialTemperature));
+    }
+
+    void ironAndCopperFromTheStoreAtTheirCoordinates_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::newRow("iron") << 26;
+        QTest::newRow("copper") << 29;
+    }
+
+    void ironAndCopperFromTheStoreAtTheirCoordinates()
+    {
+        QFETCH(int, z);
+        const ElementRecord& e = Element(z);
+        const Rgb band = ElementColour(z, DisplayMode::Normal, InitialTemperature);
+        auto render = [&](ElementPage page, PageHalf half) {
+            return RenderElementWindow(z, page, half, DisplayMode::Normal);
+        };
+        // X-Ray: one rule above each emission row of the data, then the closing rule.
+        int lines = 0;
+        while (lines < FluorescenceLineCount && e.FluorescenceEnergies[lines] != 0.0)
+            ++lines;
+        const QImage xray = render(ElementPage::XRayPage, PageHalf::First);
+        COMPARE_PIXEL(xray, 20, 60, band);
+        for (int n = 0; n <= lines; ++n)
+            COMPARE_PIXEL(xray, 300, 154 + 18 + 15 * n, White);
+        if (lines < FluorescenceLineCount - 1)
+            COMPARE_PIXEL(xray, 300, 154 + 18 + 15 * (lines + 1), Face);
+        // Isotope: each row of the first half in its decay mode's colour.
+        const QImage isotopes = render(ElementPage::IsotopePage, PageHalf::First);
+        for (int i = 0; i < std::min(e.IsotopeCount, 16); ++i) {
+            const Rgb colour = DecayColour(e.Isotopes[i].DecayMode);
+            auto inColour = [&](Rgb c) {
+                return std::abs(c.R - colour.R) < 40 && std::abs(c.G - colour.G) < 40 && std::abs(c.B - colour.B) < 40;
+            };
+            const int y = 175 + 15 * i;
+            QVERIFY2(CountPixels(isotopes, {20, y - 3, 60, y + 12}, inColour) > 3, qPrintable(QString::number(i)));
+            COMPARE_PIXEL(isotopes, 100, y + 13, White);
+        }
+        // Shells: an orbit per occupied shell, the first electron of each on the right.
+        const QImage shells = render(ElementPage::ShellsPage, PageHalf::First);
+        const int n = static_cast<int>(e.AtomicMass);
+        for (int s = 0; s < 4; ++s) {
+            const int r = static_cast<int>(std::sqrt(static_cast<double>(n)) * 2.5 + 10 * (s + 1));
+            COMPARE_PIXEL(shells, 175 + r, 330, (Rgb{0, 0, 255}));
+        }
+        // Physical and Misc.: their white rules.
+        const QImage physical = render(ElementPage::PhysicalPage, PageHalf::First);
+        COMPARE_PIXEL(physical, 177, 300, White);
+        COMPARE_PIXEL(physical, 335, 154 + 285, White);
+        const QImage misc = render(ElementPage::MiscPage, PageHalf::First);
+        COMPARE_PIXEL(misc, 330, 154 + 128, White);
     }
 
     void everyPageOfEveryElementPaints()
