@@ -17,7 +17,7 @@
 
 #include "app/commandline.h"
 #include "app/mainframe.h"
-#include "app/screenshot.h"
+#include "app/drawingexport.h"
 #include "data/elementjson.h"
 #include "elementwindow/windowrender.h"
 #include "molweight/formulaerror.h"
@@ -95,12 +95,12 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
     QApplication app(argc, argv);
     UseCNumbers();
     const ViewState state = InitialState(line);
-    const QImage image =
-        line.Element ? RenderElementWindow(*line.Element, line.Page.value_or(ElementPage::PhysicalPage),
-                                           line.Half.value_or(PageHalf::First), state.DisplayMode,
-                                           state.CurrentTemperature)
-                     : RenderMainView(state, line.Width, line.Height);
-    const std::string error = SaveImageFile(image, line.ScreenshotFile);
+    const Drawing drawing =
+        line.Element ? ElementWindowDrawing(*line.Element, line.Page.value_or(ElementPage::PhysicalPage),
+                                            line.Half.value_or(PageHalf::First), state.DisplayMode,
+                                            state.CurrentTemperature)
+                     : MainViewDrawing(state, line.Width, line.Height);
+    const std::string error = SaveDrawing(drawing, line.ScreenshotFile);
     if (!error.empty()) {
         std::fprintf(stderr, "quorvin: %s\n", error.c_str());
         return 1;

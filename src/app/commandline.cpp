@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "app/drawingfile.h"
 #include "table/displaymode.h"
 
 namespace quorvin {
@@ -109,8 +110,8 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
         return true;
     }
     if (name == "--screenshot") {
-        if (value.empty())
-            return Fail("--screenshot needs a file name");
+        if (!IsDrawingFileName(value))
+            return Fail("--screenshot needs a file name ending in .png, .svg or .pdf, not " + Shown(value));
         line.ScreenshotFile = value;
         return SetAction(CommandAction::Screenshot, name);
     }

@@ -65,6 +65,24 @@ private slots:
         QCOMPARE(QImage(file).size(), QSize(1270, 952));
     }
 
+    void vectorFilesAreDrawnNotPasted()
+    {
+        QTemporaryDir dir;
+        const QString svg = dir.filePath("table.svg");
+        QCOMPARE(Quorvin({"--screenshot", svg, "--mode", "7"}).exitCode, 0);
+        QFile svgFile(svg);
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        const QByteArray svgText = svgFile.readAll();
+        QVERIFY(svgText.contains("<svg"));
+        QVERIFY(svgText.contains("The Quorvin"));  // the heading is text, not pixels
+        QVERIFY(!svgText.contains("<image"));
+        const QString pdf = dir.filePath("iron.PDF");
+        QCOMPARE(Quorvin({"--screenshot", pdf, "--element", "26", "--page", "misc"}).exitCode, 0);
+        QFile pdfFile(pdf);
+        QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+        QVERIFY(pdfFile.read(5) == "%PDF-");
+    }
+
     void badOptionsExitTwoWithOneLine_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -72,6 +90,7 @@ private slots:
         QTest::newRow("mode") << QStringList{"--screenshot", "x.png", "--mode", "99"};
         QTest::newRow("size") << QStringList{"--screenshot", "x.png", "--size", "12"};
         QTest::newRow("missing") << QStringList{"--screenshot"};
+        QTest::newRow("file type") << QStringList{"--screenshot", "x.bmp"};
     }
 
     void badOptionsExitTwoWithOneLine()
