@@ -17,7 +17,7 @@
 
 #include "app/commandline.h"
 #include "app/mainframe.h"
-#include "app/drawingexport.h"
+#include "app/drawings.h"
 #include "data/elementjson.h"
 #include "elementwindow/windowrender.h"
 #include "molweight/formulaerror.h"

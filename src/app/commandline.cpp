@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "app/drawingfile.h"
+#include "paint/drawingfile.h"
 #include "table/displaymode.h"
 
 namespace quorvin {

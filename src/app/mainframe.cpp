@@ -11,6 +11,8 @@
 
 #include "app/aboutdialog.h"
 #include "app/dialogunits.h"
+#include "app/drawings.h"
+#include "paint/drawingdialogs.h"
 #include "app/helpwindow.h"
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
@@ -98,6 +100,11 @@ void CMainFrame::CreateMenus()
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(tr("&File"));
+    QAction* print = file->addAction(tr("&Print..."), this, &CMainFrame::OnFilePrint);
+    print->setShortcut(QKeySequence::Print);
+    print->setData(57607);
+    file->addAction(tr("&Export..."), this, &CMainFrame::OnFileExport);
+    file->addSeparator();
     QAction* exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setData(57665);
 
@@ -245,6 +252,22 @@ void CMainFrame::StateChanged()
 {
     view_->StateChanged();
     elementWindows_.SetViewState(state_);
+}
+
+Drawing CMainFrame::CurrentDrawing() const
+{
+    const QSize client = FrameClientSize();
+    return MainViewDrawing(state_, client.width(), client.height());
+}
+
+void CMainFrame::OnFilePrint()
+{
+    PrintWithDialog(CurrentDrawing(), this);
+}
+
+void CMainFrame::OnFileExport()
+{
+    ExportWithDialog(CurrentDrawing(), this);
 }
 
 void CMainFrame::OnAppAbout()

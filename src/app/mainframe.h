@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include "elementwindow/elementwindowmanager.h"
+#include "paint/drawingexport.h"
 #include "table/displaymode.h"
 #include "table/fontcache.h"
 #include "table/tablelayout.h"
@@ -38,6 +39,8 @@ public:
     QAction* ViewAction(int id) const;
     QAction* WindowAction(int id) const;
     ElementWindowManager& ElementWindows() { return elementWindows_; }
+    // What the view shows now, for printing and export.
+    Drawing CurrentDrawing() const;
 
     // The client size below the menu bar, the size the layout is computed for.
     QSize FrameClientSize() const;
@@ -46,6 +49,8 @@ public slots:
     void OnViewCommand(int id);
     void SetViewMenuForGraph();
     void SetViewMenuForTable();
+    void OnFilePrint();
+    void OnFileExport();
     void OnAppAbout();
     void OnHelp();
     // Evaluates the formula field into the result field; an empty field

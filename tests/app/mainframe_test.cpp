@@ -99,7 +99,7 @@ private slots:
     {
         CMainFrame frame;
         QCOMPARE(frame.windowTitle(), QStringLiteral("The Quorvin - The Quorvin"));
-        QCOMPARE(Entries(frame.menuBar()->actions().at(0)->menu()), QStringList({"E&xit"}));
+        QCOMPARE(Entries(frame.menuBar()->actions().at(0)->menu()), QStringList({"&Print...", "&Export...", "-", "E&xit"}));
         QCOMPARE(Entries(Popup(frame, "&View")), TableSet);
         QVERIFY(Checked(Popup(frame, "&View")).isEmpty());
         QCOMPARE(Entries(Popup(frame, "&Window")), QStringList({"&Periodic Table", "&Graph"}));

@@ -9,10 +9,8 @@
 
 #include <QImage>
 
-#include "app/drawingfile.h"
-#include "elementwindow/elementpage.h"
+#include "paint/drawingfile.h"
 #include "paint/geometry.h"
-#include "table/displaymode.h"
 
 class QPrinter;
 
@@ -25,15 +23,6 @@ struct Drawing {
     quorvin::Size Size;
     std::function<void(DeviceContext&)> Paint;
 };
-
-// The main view as it shows for a main-window client size of cx by cy (below
-// the menu bar): the view is that size less the calculator and status bars.
-Drawing MainViewDrawing(const ViewState& state, int cx, int cy);
-
-// Element z's window (its client area) on `page`, the X-Ray and Isotope
-// pages on `half` where they have two; the header band in the colour of
-// `mode` at `temperature`.
-Drawing ElementWindowDrawing(int z, ElementPage page, PageHalf half, DisplayMode mode, double temperature);
 
 // The drawing as an image of its size.
 QImage RenderDrawing(const Drawing& drawing);

@@ -1,4 +1,4 @@
-#include "app/drawingfile.h"
+#include "paint/drawingfile.h"
 
 #include <algorithm>
 #include <cctype>
