@@ -20,6 +20,7 @@
 #include "app/drawings.h"
 #include "data/elementjson.h"
 #include "elementwindow/windowrender.h"
+#include "molweight/formulacomposition.h"
 #include "molweight/formulaerror.h"
 #include "molweight/formulaevaluator.h"
 #include "molweight/formulatext.h"
@@ -45,6 +46,13 @@ ViewState InitialState(const CommandLine& line)
 // standard error.
 int PrintFormula(const CommandLine& line)
 {
+    if (line.Composition) {
+        const FormulaComposition composition = ComposeFormula(line.Formula);
+        if (composition.Ok()) {
+            std::fputs(CompositionTable(composition).c_str(), stdout);
+            return 0;
+        }
+    }
     const FormulaResult result = EvaluateFormula(line.Formula);
     std::puts(FormulaResultText(result).c_str());
     if (result.Ok())

@@ -91,7 +91,7 @@ struct Parser {
 
 bool Parser::Handle(const std::string& name, const std::optional<std::string>& inlineValue)
 {
-    static const std::set<std::string> flags = {"--help", "--version", "--graph"};
+    static const std::set<std::string> flags = {"--help", "--version", "--graph", "--composition"};
     static const std::set<std::string> valued = {"--screenshot", "--size",    "--mode", "--temperature", "--element",
                                                  "--page",       "--half",    "--formula", "--json"};
     const bool isFlag = flags.count(name) != 0;
@@ -107,6 +107,10 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
         return SetAction(CommandAction::Version, name);
     if (name == "--graph") {
         line.Graph = true;
+        return true;
+    }
+    if (name == "--composition") {
+        line.Composition = true;
         return true;
     }
     if (name == "--screenshot") {
@@ -182,6 +186,8 @@ bool Parser::CheckCombination()
     const bool run = line.Action == CommandAction::Run;
     if (seen.count("--size") && !screenshot)
         return Fail("--size needs --screenshot");
+    if (line.Composition && line.Action != CommandAction::Formula)
+        return Fail("--composition needs --formula");
     for (const char* option : {"--mode", "--graph", "--temperature", "--element"})
         if (seen.count(option) && !screenshot && !run)
             return Fail(std::string(option) + " cannot be combined with this action");
@@ -251,6 +257,8 @@ std::string CommandLineUsage()
            "  --page P               its page: physical, xray, isotope, shells or misc\n"
            "  --half H               first or second half of the xray and isotope pages\n"
            "  --formula TEXT         print the molecular weight of a chemical formula\n"
+           "  --composition          with --formula: print each element's atoms, mass and\n"
+           "                         mass percentage as tab-separated text\n"
            "  --json Z|SYMBOL|all    print element records as JSON\n"
            "  --help                 print this help and exit\n"
            "  --version              print the version and exit\n";

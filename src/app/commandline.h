@@ -6,7 +6,7 @@
 //   quorvin [--mode N] [--graph] [--temperature K] [--element Z [--page P] [--half H]]
 //   quorvin --screenshot FILE [--size WxH] [--mode N] [--graph] [--temperature K]
 //           [--element Z --page P [--half H]]
-//   quorvin --formula TEXT
+//   quorvin --formula TEXT [--composition]
 //   quorvin --json Z|SYMBOL|all
 //   quorvin --help | --version
 //
@@ -36,6 +36,7 @@ struct CommandLine {
     std::optional<ElementPage> Page;
     std::optional<PageHalf> Half;
     std::string Formula;
+    bool Composition = false;  // --formula prints the composition table
     std::string JsonSelection;  // "all", an atomic number or a symbol
 };
 

@@ -1,11 +1,60 @@
 #include "molweight/formulaevaluator.h"
 
 #include "data/elementstore.h"
+#include "molweight/formulacomposition.h"
 #include "molweight/formulatokenizer.h"
 
 namespace quorvin {
 
 namespace {
+
+// What an evaluation sums: a mass in g/mole, or the atoms of each element.
+// Both are bounded by the mass they stand for.
+void SetElement(double& mass, int z)
+{
+    mass = Element(z).AtomicMass;
+}
+
+double MassOf(double mass)
+{
+    return mass;
+}
+
+void SetElement(ElementCounts& counts, int z)
+{
+    counts = ElementCounts();
+    counts.Atoms[static_cast<std::size_t>(z)] = 1.0;
+    counts.Mass = Element(z).AtomicMass;
+}
+
+double MassOf(const ElementCounts& counts)
+{
+    return counts.Mass;
+}
+
+void Scale(double& mass, int factor)
+{
+    mass *= factor;
+}
+
+void Scale(ElementCounts& counts, int factor)
+{
+    for (double& atoms : counts.Atoms)
+        atoms *= factor;
+    counts.Mass *= factor;
+}
+
+void AddTo(double& sum, double mass)
+{
+    sum += mass;
+}
+
+void AddTo(ElementCounts& sum, const ElementCounts& counts)
+{
+    for (std::size_t z = 0; z < sum.Atoms.size(); ++z)
+        sum.Atoms[z] += counts.Atoms[z];
+    sum.Mass += counts.Mass;
+}
 
 bool StartsUnit(const FormulaToken& token)
 {
@@ -18,18 +67,20 @@ char ClosingBracketFor(std::string_view open)
 }
 
 // One evaluation: a recursive-descent reader over the token stream, one
-// token of look-ahead. Every Parse* function returns false once an error is
-// recorded, and the callers unwind without reading further.
+// token of look-ahead, summing an Amount (a mass or the atoms of each
+// element). Every Parse* function returns false once an error is recorded,
+// and the callers unwind without reading further.
+template <typename Amount>
 class Evaluator {
 public:
     explicit Evaluator(std::string_view formula) : tokens_(formula) {}
 
-    FormulaResult Run()
+    // The amount of the whole formula, or the first error.
+    std::optional<FormulaError> Run(Amount& total)
     {
-        double mass = 0.0;
-        if (Advance() && ParseFormula(mass))
-            return {mass, std::nullopt};
-        return {0.0, std::move(error_)};
+        if (Advance() && ParseFormula(total))
+            return std::nullopt;
+        return std::move(error_);
     }
 
 private:
@@ -64,20 +115,20 @@ private:
 
     // Multiplying and adding keep every value at or below MaxMass, so no sum
     // or product can overflow however long or deep the formula.
-    bool Multiply(double& mass, int factor, const FormulaToken& at)
+    bool Multiply(Amount& amount, int factor, const FormulaToken& at)
     {
-        mass *= factor;
-        return mass <= MaxMass || Fail(FormulaErrorKind::MassTooLarge, at);
+        Scale(amount, factor);
+        return MassOf(amount) <= MaxMass || Fail(FormulaErrorKind::MassTooLarge, at);
     }
 
-    bool Add(double& sum, double mass, const FormulaToken& at)
+    bool Add(Amount& sum, const Amount& amount, const FormulaToken& at)
     {
-        sum += mass;
-        return sum <= MaxMass || Fail(FormulaErrorKind::MassTooLarge, at);
+        AddTo(sum, amount);
+        return MassOf(sum) <= MaxMass || Fail(FormulaErrorKind::MassTooLarge, at);
     }
 
     // formula := part { separator part } End
-    bool ParseFormula(double& total)
+    bool ParseFormula(Amount& total)
     {
         if (!ParsePart(total))
             return false;
@@ -87,7 +138,7 @@ private:
                 return false;
             if (token_.Kind == FormulaTokenKind::End)
                 return Fail(FormulaErrorKind::NothingAfterSeparator, separator);
-            double part = 0.0;
+            Amount part{};
             if (!ParsePart(part) || !Add(total, part, separator))
                 return false;
         }
@@ -95,7 +146,7 @@ private:
     }
 
     // part := [coefficient] unit { unit }
-    bool ParsePart(double& mass)
+    bool ParsePart(Amount& mass)
     {
         FormulaToken coefficient;
         coefficient.Count = 1;
@@ -113,12 +164,12 @@ private:
     }
 
     // unit { unit }, at a group depth
-    bool ParseUnits(int depth, double& sum)
+    bool ParseUnits(int depth, Amount& sum)
     {
-        sum = 0.0;
+        sum = Amount{};
         do {
             const FormulaToken start = token_;
-            double mass = 0.0;
+            Amount mass{};
             if (!ParseUnit(depth, mass) || !Add(sum, mass, start))
                 return false;
         } while (StartsUnit(token_));
@@ -126,10 +177,10 @@ private:
     }
 
     // unit := (element | group) [count]
-    bool ParseUnit(int depth, double& mass)
+    bool ParseUnit(int depth, Amount& mass)
     {
         if (token_.Kind == FormulaTokenKind::Element) {
-            mass = Element(token_.AtomicNumber).AtomicMass;
+            SetElement(mass, token_.AtomicNumber);
             if (!Advance())
                 return false;
         } else if (!ParseGroup(depth, mass)) {
@@ -141,7 +192,7 @@ private:
     }
 
     // group := "(" unit { unit } ")" | "[" unit { unit } "]"
-    bool ParseGroup(int depth, double& mass)
+    bool ParseGroup(int depth, Amount& mass)
     {
         const FormulaToken open = token_;
         if (depth == MaxGroupDepth)
@@ -178,7 +229,17 @@ private:
 
 FormulaResult EvaluateFormula(std::string_view formula)
 {
-    return Evaluator(formula).Run();
+    double mass = 0.0;
+    std::optional<FormulaError> error = Evaluator<double>(formula).Run(mass);
+    if (error)
+        return {0.0, std::move(error)};
+    return {mass, std::nullopt};
+}
+
+std::optional<FormulaError> CountElements(std::string_view formula, ElementCounts& counts)
+{
+    counts = ElementCounts();
+    return Evaluator<ElementCounts>(formula).Run(counts);
 }
 
 }  // namespace quorvin

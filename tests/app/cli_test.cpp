@@ -136,6 +136,12 @@ private slots:
         QCOMPARE(bad.exitCode, 1);
         QCOMPARE(bad.out, QStringLiteral("Formula Error\n"));
         QVERIFY(bad.err.contains("'Xx'"));
+        const Run composition = Quorvin({"--formula", "H2O", "--composition"});
+        QCOMPARE(composition.exitCode, 0);
+        QVERIFY(composition.out.startsWith("Element\tAtoms\tAtomic mass\tTotal mass\tMass %\nH\t2\t"));
+        const Run badComposition = Quorvin({"--formula", "H2O)", "--composition"});
+        QCOMPARE(badComposition.exitCode, 1);
+        QCOMPARE(badComposition.out, QStringLiteral("Formula Error\n"));
         const Run empty = Quorvin({"--formula", ""});
         QCOMPARE(empty.exitCode, 1);
     }

@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"UnknownPage", {"--screenshot", "a.png", "--element", "1", "--page", "facts"}},
                     BadCase{"PageWithoutElement", {"--screenshot", "a.png", "--page", "xray"}},
                     BadCase{"HalfOnPhysicalPage", {"--screenshot", "a.png", "--element", "1", "--half", "first"}},
+                    BadCase{"CompositionWithoutFormula", {"--composition"}},
                     BadCase{"OptionTwice", {"--mode", "1", "--mode", "2"}},
                     BadCase{"TwoActions", {"--formula", "H2O", "--json", "all"}},
                     BadCase{"FlagWithValue", {"--graph=yes"}},

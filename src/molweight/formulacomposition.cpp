@@ -1,0 +1,78 @@
+#include "molweight/formulacomposition.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "data/elementstore.h"
+#include "molweight/formulatokenizer.h"
+
+namespace quorvin {
+
+namespace {
+
+// A number with `decimals` decimals and '.' as the decimal point, whatever the locale.
+std::string Fixed(double value, int decimals)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+// Atom counts are whole numbers in every formula the calculator reads.
+std::string Whole(double value)
+{
+    return Fixed(value, 0);
+}
+
+std::string SymbolOf(int z)
+{
+    std::string_view symbol = Element(z).Symbol;
+    while (!symbol.empty() && symbol.front() == ' ')
+        symbol.remove_prefix(1);
+    return std::string(symbol);
+}
+
+}  // namespace
+
+FormulaComposition ComposeFormula(std::string_view formula)
+{
+    FormulaComposition composition;
+    ElementCounts counts;
+    composition.Error = CountElements(formula, counts);
+    if (composition.Error)
+        return composition;
+    composition.Mass = counts.Mass;
+
+    // The elements in the order they first appear in the formula.
+    FormulaTokenizer tokens(formula);
+    FormulaToken token;
+    FormulaError ignored;
+    std::array<bool, ElementCount> listed{};
+    while (tokens.Next(token, ignored) && token.Kind != FormulaTokenKind::End) {
+        const auto z = static_cast<std::size_t>(token.AtomicNumber);
+        if (token.Kind != FormulaTokenKind::Element || listed[z])
+            continue;
+        listed[z] = true;
+        CompositionRow row;
+        row.AtomicNumber = token.AtomicNumber;
+        row.Atoms = counts.Atoms[z];
+        row.AtomicMass = Element(token.AtomicNumber).AtomicMass;
+        row.TotalMass = row.Atoms * row.AtomicMass;
+        row.MassPercent = 100.0 * row.TotalMass / counts.Mass;
+        composition.Rows.push_back(row);
+    }
+    return composition;
+}
+
+std::string CompositionTable(const FormulaComposition& composition)
+{
+    std::string table = "Element\tAtoms\tAtomic mass\tTotal mass\tMass %\n";
+    for (const CompositionRow& row : composition.Rows) {
+        table += SymbolOf(row.AtomicNumber) + '\t' + Whole(row.Atoms) + '\t' + Fixed(row.AtomicMass, 5) + '\t' +
+                 Fixed(row.TotalMass, 3) + '\t' + Fixed(row.MassPercent, 3) + '\n';
+    }
+    table += "Total\t\t\t" + Fixed(composition.Mass, 3) + "\t100.000\n";
+    return table;
+}
+
+}  // namespace quorvin
