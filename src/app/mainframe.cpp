@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWhatsThis>
 
 #include "app/aboutdialog.h"
+#include "app/compositiondialog.h"
 #include "app/dialogunits.h"
 #include "app/drawings.h"
 #include "paint/drawingdialogs.h"
@@ -17,6 +19,7 @@
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
 #include "data/elementstore.h"
+#include "molweight/formulacomposition.h"
 #include "molweight/formulaerror.h"
 #include "molweight/formulaevaluator.h"
 #include "molweight/formulatext.h"
@@ -80,6 +83,14 @@ void CMainFrame::CreateCalculatorBar()
     result_->setReadOnly(true);
     result_->setFrame(false);
     result_->setWhatsThis(tr("The molar mass of the formula, or \"Formula Error\" with the reason in the status bar."));
+    composition_ = new QToolButton(bar);
+    composition_->setObjectName("CompositionButton");
+    composition_->setText(QStringLiteral("%"));
+    composition_->setGeometry(DialogUnits(384, 1, 22, 14));
+    composition_->setEnabled(false);
+    composition_->setToolTip(tr("Composition: atoms and mass percentage of each element"));
+    composition_->setWhatsThis(tr("Shows each element of the formula with its atoms, mass and mass percentage."));
+    connect(composition_, &QToolButton::clicked, this, &CMainFrame::ShowComposition);
     calculatorBar_->addWidget(bar);
     connect(formula_, &QLineEdit::textChanged, this, &CMainFrame::UpdateMolecularWeight);
     addToolBar(Qt::TopToolBarArea, calculatorBar_);
@@ -231,6 +242,7 @@ void CMainFrame::UpdateMolecularWeight()
         return;  // the last result stays
     const FormulaResult result = EvaluateFormula(text.toStdString());
     result_->setText(QString::fromStdString(FormulaResultText(result)));
+    composition_->setEnabled(result.Ok());
     if (result.Ok()) {
         result_->setToolTip({});
         formula_->setToolTip({});
@@ -241,6 +253,16 @@ void CMainFrame::UpdateMolecularWeight()
         formula_->setToolTip(reason);
         statusBar()->showMessage(reason);
     }
+}
+
+void CMainFrame::ShowComposition()
+{
+    const QString formula = formula_->text();
+    const FormulaComposition composition = ComposeFormula(formula.toStdString());
+    if (!composition.Ok())
+        return;
+    auto* dialog = new CompositionDialog(formula, composition, this);
+    dialog->show();
 }
 
 void CMainFrame::OpenElementWindow(int z)

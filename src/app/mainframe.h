@@ -19,6 +19,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QToolBar;
+class QToolButton;
 
 namespace quorvin {
 
@@ -57,6 +58,8 @@ public slots:
     // leaves the last result standing.
     void UpdateMolecularWeight();
     void OpenElementWindow(int z);
+    // Shows the composition of the formula in the field, when it is well formed.
+    void ShowComposition();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +81,7 @@ private:
     QToolBar* calculatorBar_ = nullptr;
     QLineEdit* formula_ = nullptr;
     QLineEdit* result_ = nullptr;
+    QToolButton* composition_ = nullptr;
     std::map<int, QAction*> viewActions_;
     std::map<int, QAction*> windowActions_;
 };

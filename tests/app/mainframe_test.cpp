@@ -5,10 +5,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/aboutdialog.h"
+#include "app/compositiondialog.h"
 #include "app/helpwindow.h"
 #include "app/mainframe.h"
 #include "app/menucommands.h"
@@ -292,6 +295,26 @@ private slots:
         QCOMPARE(frame.statusBar()->currentMessage(), frame.ResultField()->toolTip());
         frame.FormulaField()->clear();  // an empty field leaves the last result standing
         QCOMPARE(frame.ResultField()->text(), QStringLiteral("Formula Error"));
+    }
+
+    void compositionButtonShowsTheTable()
+    {
+        CMainFrame frame;
+        auto* button = frame.findChild<QToolButton*>("CompositionButton");
+        QVERIFY(button);
+        QVERIFY(!button->isEnabled());
+        frame.FormulaField()->setText(QStringLiteral("Fe2(SO4)3"));
+        QVERIFY(button->isEnabled());
+        button->click();
+        auto* dialog = frame.findChild<CompositionDialog*>();
+        QVERIFY(dialog);
+        QTableWidget* table = dialog->Table();
+        QCOMPARE(table->rowCount(), 4);  // Fe, S, O and the total
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Fe"));
+        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("12"));
+        QCOMPARE(table->item(3, 3)->text(), QStringLiteral("399.879"));
+        frame.FormulaField()->setText(QStringLiteral("Fe2(SO4"));
+        QVERIFY(!button->isEnabled());
     }
 
     void helpTopicsOpenOneHelpWindow()
