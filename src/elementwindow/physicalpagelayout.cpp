@@ -9,9 +9,11 @@ std::vector<std::string> OxidationStateTexts(const std::int32_t (&states)[MaxOxi
     std::vector<std::string> texts;
     for (int k = 0; k < MaxOxidationStates - 1; ++k) {
         const int v = states[k];
-        if (v == NoDataInt)
+        // The list shows the states an element takes in its compounds; the
+        // noble gases' 0 alone leaves it empty.
+        if (v == NoDataInt || v == 0)
             continue;
-        if (v != 0 && states[k + 1] == -v) {
+        if (states[k + 1] == -v) {
             texts.push_back(FormatText("±%d", v < 0 ? -v : v));
             ++k;
         } else {
