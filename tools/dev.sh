@@ -24,6 +24,9 @@ packages=(
     fonts-liberation fontconfig
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "$action" = test ]; then
+    packages+=(clang libclang-rt-14-dev)  # the calculator's fuzz target
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -47,6 +50,25 @@ if [ "$action" = run ]; then
     exec ./build/src/quorvin "${@:2}"
 fi
 
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Build with warnings as errors, and every test"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_WERROR=ON
 cmake --build build-test -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j "$jobs"
+ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+echo "== Every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVIN_SANITIZE=ON -DQUORVIN_BENCH=OFF
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== The calculator's fuzz target, for a bounded time"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DQUORVIN_FUZZ=ON -DQUORVIN_TESTS=OFF -DQUORVIN_BENCH=OFF
+cmake --build build-fuzz --target molweight_fuzz -j "$jobs"
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+./build-fuzz/fuzz/molweight_fuzz -max_total_time="${QUORVIN_FUZZ_SECONDS:-120}" -max_len=4096 \
+    -print_final_stats=1 "$corpus" fuzz/corpus/molweight 2>&1 | tail -n 12
