@@ -21,7 +21,7 @@ esac
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
-    fonts-liberation fontconfig
+    fonts-liberation fontconfig desktop-file-utils
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "$action" = test ]; then
