@@ -1,5 +1,7 @@
 #include "app/mainframe.h"
 
+#include <malloc.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +20,7 @@
 #include "app/helpwindow.h"
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
+#include "elementwindow/elementwindow.h"
 #include "data/elementstore.h"
 #include "molweight/formulacomposition.h"
 #include "molweight/formulaerror.h"
@@ -52,6 +55,14 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 
     resize(DesignClientWidth, menuBar()->sizeHint().height() + DesignClientHeight);
     ComputeLayout();
+
+    // Each element window's backing store is over half a megabyte. Once
+    // windows close, the allocator keeps such freed blocks for reuse and the
+    // program would stay as large as it ever was; give them back, once for
+    // all the windows closed together.
+    heapTrim_.setSingleShot(true);
+    heapTrim_.setInterval(0);
+    connect(&heapTrim_, &QTimer::timeout, this, &CMainFrame::TrimHeap);
 }
 
 void CMainFrame::CreateCalculatorBar()
@@ -267,7 +278,13 @@ void CMainFrame::ShowComposition()
 
 void CMainFrame::OpenElementWindow(int z)
 {
-    elementWindows_.OpenElementWindow(z);
+    if (ElementWindow* window = elementWindows_.OpenElementWindow(z))
+        connect(window, &QObject::destroyed, &heapTrim_, qOverload<>(&QTimer::start));
+}
+
+void CMainFrame::TrimHeap()
+{
+    malloc_trim(0);
 }
 
 void CMainFrame::StateChanged()

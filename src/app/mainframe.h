@@ -8,6 +8,7 @@
 #include <map>
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include "elementwindow/elementwindowmanager.h"
 #include "paint/drawingexport.h"
@@ -71,6 +72,7 @@ private:
     void ComputeLayout();
     // Tells the view and the open element windows that the state changed.
     void StateChanged();
+    void TrimHeap();
 
     ViewState state_;
     TableLayout layout_;
@@ -82,6 +84,7 @@ private:
     QLineEdit* formula_ = nullptr;
     QLineEdit* result_ = nullptr;
     QToolButton* composition_ = nullptr;
+    QTimer heapTrim_;
     std::map<int, QAction*> viewActions_;
     std::map<int, QAction*> windowActions_;
 };
