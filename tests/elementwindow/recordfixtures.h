@@ -3,9 +3,9 @@
 // Small element records for the element window's tests, independent of the
 // data the store holds.
 
-#include <cstring>
 #include <initializer_list>
 
+#include "data/elementloader.h"
 #include "data/elementrecord.h"
 
 namespace quorvin::test {
@@ -15,8 +15,8 @@ inline ElementRecord NamedRecord(int z, const char* symbol, const char* name, do
     ElementRecord e{};
     e.AtomicNumber = z;
     e.AtomicMass = mass;
-    std::strncpy(e.Symbol, symbol, sizeof e.Symbol - 1);
-    std::strncpy(e.Name, name, sizeof e.Name - 1);
+    CopyText(e.Symbol, symbol);
+    CopyText(e.Name, name);
     return e;
 }
 
