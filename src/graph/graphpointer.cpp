@@ -1,0 +1,76 @@
+#include "graph/graphpointer.h"
+
+#include <cstring>
+#include <optional>
+
+#include "data/elementstore.h"
+#include "graph/graphproperty.h"
+#include "graph/graphscale.h"
+#include "table/celldescription.h"
+
+namespace quorvin {
+
+int NearestCurvePoint(const std::vector<CurvePoint>& curve, Point at)
+{
+    int nearest = 0;
+    long long best = 0;
+    for (const CurvePoint& point : curve) {
+        const long long dx = point.At.X - at.X;
+        const long long dy = point.At.Y - at.Y;
+        const long long distance = dx * dx + dy * dy;
+        if (nearest == 0 || distance < best) {
+            nearest = point.Z;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+int NearestGraphElement(DisplayMode mode, Size client, Point at)
+{
+    const GraphLayout layout = ComputeGraphLayout(client);
+    if (!layout.Plot.Contains(at.X, at.Y))
+        return 0;
+    const std::optional<GraphProperty> property = GraphPropertyFor(mode);
+    if (!property)
+        return 0;
+    const GraphValues values = GraphValuesFor(mode);
+    const std::optional<GraphBounds> bounds = ComputeGraphBounds(values, property->LowerBound);
+    if (!bounds)
+        return 0;
+    const GraphScale scale(*bounds, layout.Plot.Top, layout.Plot.Bottom);
+    return NearestCurvePoint(ComputeCurve(layout, scale, values), at);
+}
+
+std::vector<std::string> DescribeGraphPoint(int z, DisplayMode mode)
+{
+    const std::optional<GraphProperty> property = GraphPropertyFor(mode);
+    if (z < 1 || z > LastElement || !property)
+        return {};
+    const ElementRecord& e = Element(z);
+    std::string value;
+    if (const std::optional<double> v = GraphValue(mode, e))
+        value = ValueWithUnit(*v, property->Unit);
+    else if (mode == DisplayMode::MagneticSusceptibility && e.MagneticSusceptibility == Ferromagnetic)
+        value = "Ferromagnetic";
+    else if (mode == DisplayMode::ElectronAffinity && e.ElectronAffinity == NotStableAffinity)
+        value = "Not Stable";
+    else
+        value = NoDataText;
+    return {std::string(e.Name, strnlen(e.Name, sizeof e.Name)) + " (" + std::to_string(z) + ")",
+            std::string(property->Title) + ": " + value};
+}
+
+std::string GraphToolTip(int z, DisplayMode mode)
+{
+    const std::vector<std::string> lines = DescribeGraphPoint(z, mode);
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty())
+            text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the pointer is on in the graph: the element whose dot lies nearest to
+// a point of the view, and the words its tool tip shows. The curve is laid
+// out exactly as the painter lays it out (graphlayout.h), so the element
+// found is the dot the user sees nearest.
+
+#include <string>
+#include <vector>
+
+#include "graph/graphlayout.h"
+#include "paint/geometry.h"
+#include "table/displaymode.h"
+
+namespace quorvin {
+
+// The element of the curve point nearest to `at` (straight-line distance to
+// its polyline point; on a tie the lower atomic number), or 0 when there are
+// no points.
+int NearestCurvePoint(const std::vector<CurvePoint>& curve, Point at);
+
+// The element nearest to `at` in the graph of `mode` drawn on a view of
+// `client` size; 0 when `at` lies outside the framed plot area, the mode has
+// no graph, or no element has a value in it. Elements with a gap in the
+// curve are never found.
+int NearestGraphElement(DisplayMode mode, Size client, Point at);
+
+// "Iron (26)", then the graph's title and the value with its unit
+// ("Density: 7.874 grams/cc"). Empty for a z outside 1..118 or a mode
+// without a graph; an element with a gap reads "no data" (or "Ferromagnetic",
+// "Not Stable" where that is why).
+std::vector<std::string> DescribeGraphPoint(int z, DisplayMode mode);
+
+// The lines one below the other.
+std::string GraphToolTip(int z, DisplayMode mode);
+
+}  // namespace quorvin

@@ -1,0 +1,140 @@
+#include "table/celldescription.h"
+
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+#include "data/elementstore.h"
+#include "table/elementcolour.h"
+#include "table/propertyscale.h"
+#include "table/tablelegend.h"
+
+namespace quorvin {
+
+namespace {
+
+// The Celsius-to-kelvin offset the State mode counts with.
+constexpr double StateKelvinOffset = 273.0;
+
+std::string FormatNumber(double value)
+{
+    // std::to_chars in the general form with six digits writes what "%g"
+    // writes, but never the decimal comma of the desktop's locale.
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::general, 6);
+    return std::string(text, result.ptr);
+}
+
+std::string NameOf(const ElementRecord& e)
+{
+    return std::string(e.Name, strnlen(e.Name, sizeof e.Name));
+}
+
+// The legend's label of the element's category; nothing for hydrogen.
+std::optional<std::string> CategoryLine(const ElementRecord& e)
+{
+    const ElementCategory category = CategoryAt(e.TableColumn, e.TableRow);
+    for (const CategoryLegendEntry& entry : CategoryLegend) {
+        const ElementRecord& sample = Element(entry.SampleElement);
+        if (CategoryAt(sample.TableColumn, sample.TableRow) == category)
+            return entry.Label;
+    }
+    return std::nullopt;
+}
+
+std::string PropertyLine(const PropertyMode& property, const ElementRecord& e)
+{
+    const double v = e.*property.Field;
+    std::string value;
+    if (v == NoData)
+        value = NoDataText;
+    else if (property.Mode == DisplayMode::MagneticSusceptibility && v == Ferromagnetic)
+        value = "Ferromagnetic";
+    else if (property.Mode == DisplayMode::ElectronAffinity && v == NotStableAffinity)
+        value = "Not Stable";
+    else
+        value = ValueWithUnit(v, property.Unit);
+    return std::string(property.Title) + ": " + value;
+}
+
+std::string PointLine(const char* label, double celsius)
+{
+    if (celsius == NoData)
+        return std::string(label) + ": " + NoDataText;
+    return std::string(label) + ": " + ValueWithUnit(celsius, "\u00b0C") + " (" +
+           ValueWithUnit(celsius + StateKelvinOffset, "K") + ")";
+}
+
+std::optional<std::string> StateLine(const ElementRecord& e, double temperature)
+{
+    const char* state = nullptr;
+    switch (StateAt(e, temperature)) {
+    case StateOfMatter::Solid: state = "Solid"; break;
+    case StateOfMatter::Liquid: state = "Liquid"; break;
+    case StateOfMatter::Gas: state = "Gas"; break;
+    case StateOfMatter::Unknown: return std::nullopt;
+    }
+    return std::string(state) + " at " + ValueWithUnit(temperature, "K");
+}
+
+std::string CrystalLine(const ElementRecord& e)
+{
+    const char* lattice = CrystalStructureText(e.CrystalStructure);
+    return std::string("Crystal structure: ") + (*lattice ? lattice : NoDataText);
+}
+
+std::string Joined(const std::vector<std::string>& lines, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty())
+            text += separator;
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string ValueWithUnit(double value, std::string_view unit)
+{
+    std::string text = FormatNumber(value);
+    if (!unit.empty()) {
+        text += ' ';
+        text += unit;
+    }
+    return text;
+}
+
+std::vector<std::string> DescribeCell(int z, DisplayMode mode, double temperature)
+{
+    if (z < 1 || z > LastElement)
+        return {};
+    const ElementRecord& e = Element(z);
+    std::vector<std::string> lines{NameOf(e)};
+    if (const std::optional<PropertyMode> property = PropertyModeFor(mode)) {
+        lines.push_back(PropertyLine(*property, e));
+    } else if (mode == DisplayMode::State) {
+        if (std::optional<std::string> state = StateLine(e, temperature))
+            lines.push_back(std::move(*state));
+        lines.push_back(PointLine("Melting point", e.MeltingPoint));
+        lines.push_back(PointLine("Boiling point", e.BoilingPoint));
+    } else if (mode == DisplayMode::CrystalStructure) {
+        lines.push_back(CrystalLine(e));
+    } else if (std::optional<std::string> category = CategoryLine(e)) {
+        lines.push_back(std::move(*category));
+    }
+    return lines;
+}
+
+std::string CellToolTip(int z, DisplayMode mode, double temperature)
+{
+    return Joined(DescribeCell(z, mode, temperature), "\n");
+}
+
+std::string CellAccessibleName(int z, DisplayMode mode, double temperature)
+{
+    return Joined(DescribeCell(z, mode, temperature), ", ");
+}
+
+}  // namespace quorvin

@@ -1,0 +1,44 @@
+#pragma once
+
+// What a cell says about its element in words, for its tool tip and for
+// screen readers: the element's name, then what the display mode shows of it.
+//
+//   Normal             the element's category ("Transition metals"), none
+//                      for hydrogen
+//   a property mode    "Density: 7.874 grams/cc", the legend's title and
+//                      unit; "no data" where the value is missing,
+//                      "Ferromagnetic" and "Not Stable" for those values
+//   State              its state at the temperature ("Solid at 300 K") when
+//                      both points are known, then the melting and boiling
+//                      points in degrees Celsius and in kelvin
+//   Crystal Structure  the lattice, or "no data"
+//
+// Kelvin here is degrees Celsius + 273, as the State legend and the slider
+// count, so the points read where the slider changes the cell's colour.
+// Texts are UTF-8; numbers carry '.' as the decimal point whatever the locale.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "table/displaymode.h"
+
+namespace quorvin {
+
+inline constexpr const char* NoDataText = "no data";
+
+// A value in the shortest form of up to six significant digits ("%g"),
+// followed by its unit after a blank unless the unit is empty.
+std::string ValueWithUnit(double value, std::string_view unit);
+
+// The lines for element z (1..118); empty for any other z. The first line is
+// the element's name.
+std::vector<std::string> DescribeCell(int z, DisplayMode mode, double temperature);
+
+// The lines one below the other, for a tool tip.
+std::string CellToolTip(int z, DisplayMode mode, double temperature);
+
+// The lines on one line, comma-separated, for the accessible name.
+std::string CellAccessibleName(int z, DisplayMode mode, double temperature);
+
+}  // namespace quorvin
