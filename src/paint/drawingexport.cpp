@@ -15,6 +15,9 @@ namespace quorvin {
 
 namespace {
 
+// Qt's PNG quality: 100 stores without compression, 0 compresses the most.
+constexpr int PngQuality = 80;
+
 void PaintOn(QPainter& painter, const Drawing& drawing)
 {
     DeviceContext dc(painter, drawing.Size);
@@ -53,7 +56,10 @@ std::string SaveDrawing(const Drawing& drawing, const std::string& path)
     bool drawn = false;
     switch (kind) {
     case DrawingFileKind::Png:
-        drawn = RenderDrawing(drawing).convertToFormat(QImage::Format_RGB888).save(&file, "PNG");
+        // Light compression: the files are a little larger, and writing them
+        // takes a fraction of the default's time, which is most of a
+        // screenshot's.
+        drawn = RenderDrawing(drawing).convertToFormat(QImage::Format_RGB888).save(&file, "PNG", PngQuality);
         break;
     case DrawingFileKind::Svg: {
         QSvgGenerator svg;

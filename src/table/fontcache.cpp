@@ -24,12 +24,15 @@ QString FamilyForFace(std::string_view face)
     return QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
 }
 
-// Reports a missing face once per run: painting repeats the same texts on
-// every paint, and one line is enough to tell the user what is missing.
-void ReportMissingFace(const QString& family)
+// Checks once per run whether a face can be had, and reports it once when
+// not: painting asks for the same faces for every text of every paint, and
+// one line is enough to tell the user what is missing.
+void CheckFaceOnce(const QFont& font, const QString& family)
 {
-    static std::set<QString> reported;
-    if (reported.insert(family).second)
+    static std::set<QString> checked;
+    if (!checked.insert(family).second)
+        return;
+    if (QFontInfo(font).family() != family)
         std::fprintf(stderr, "quorvin: font \"%s\" is not installed; drawing in the default font\n",
                      family.toUtf8().constData());
 }
@@ -50,8 +53,7 @@ QFont MakeFont(const std::string& faceName, int pixelHeight)
         font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
-    if (QFontInfo(font).family() != family)
-        ReportMissingFace(family);
+    CheckFaceOnce(font, family);
     return font;
 }
 
