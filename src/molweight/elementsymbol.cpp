@@ -10,16 +10,6 @@ namespace quorvin {
 
 namespace {
 
-constexpr bool IsUpper(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
-
-constexpr bool IsLower(char c)
-{
-    return c >= 'a' && c <= 'z';
-}
-
 // Symbols are an upper-case letter and up to two lower-case ones; each
 // spelling gets a slot: 26 first letters x (none, a..z) x (none, a..z).
 constexpr int SymbolSlots = 26 * 27 * 27;

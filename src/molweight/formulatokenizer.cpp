@@ -7,16 +7,6 @@ namespace quorvin {
 
 namespace {
 
-constexpr bool IsUpper(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
-
-constexpr bool IsLower(char c)
-{
-    return c >= 'a' && c <= 'z';
-}
-
 constexpr bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
