@@ -1,14 +1,23 @@
 #include "app/tavrelview.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include "app/temperaturebox.h"
 #include "app/temperatureslider.h"
 #include "graph/graphpainter.h"
+#include "graph/graphpointer.h"
 #include "paint/devicecontext.h"
+#include "table/celldescription.h"
 #include "table/hittest.h"
 #include "table/sliderlayout.h"
+#include "table/tablecell.h"
 #include "table/tablepainter.h"
+#include "table/temperatureboxlayout.h"
 
 namespace quorvin {
 
@@ -22,41 +31,113 @@ void PaintMainView(DeviceContext& dc, const TableLayout& layout, const FontCache
         DrawPeriodicTable(dc, layout, fonts, state);
 }
 
+namespace {
+
+QRect ToQRect(const Rect& r)
+{
+    return {r.Left, r.Top, r.Width(), r.Height()};
+}
+
+std::optional<CellMove> ArrowMove(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return CellMove::Left;
+    case Qt::Key_Right: return CellMove::Right;
+    case Qt::Key_Up: return CellMove::Up;
+    case Qt::Key_Down: return CellMove::Down;
+    default: return std::nullopt;
+    }
+}
+
+bool IsActivationKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// A plain ASCII letter typed without Ctrl, Alt or Meta (which belong to
+// shortcuts), or 0.
+char TypedLetter(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const QString text = event.text();
+    if (text.size() != 1)
+        return 0;
+    const char16_t c = text.front().unicode();
+    const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    return letter ? static_cast<char>(c) : 0;
+}
+
+}  // namespace
+
 CTavrelView::CTavrelView(const ViewState& state, const TableLayout& layout, const FontCache& fonts, QWidget* parent)
     : QWidget(parent), state_(state), layout_(layout), fonts_(fonts)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     setWhatsThis(tr("The periodic table. Click an element to open its window; choose a property from the "
-                    "View menu to colour the table by it."));
+                    "View menu to colour the table by it. With the keyboard: the arrow keys move from cell to "
+                    "cell, Enter or Space opens the element, and typing a symbol or a name's first letters "
+                    "goes to that element."));
     slider_ = new TemperatureSlider(this);
+    box_ = new TemperatureBox(this);
     const Rect r = SliderActivationRect;
     slider_->setGeometry(r.Left, r.Top, r.Width(), r.Height());
-    SyncSlider();
-    // The slider's own moves set the temperature; the state then repaints us.
-    connect(slider_, &QSlider::valueChanged, this, [this](int kelvin) {
-        if (kelvin != SliderPositionFor(state_.CurrentTemperature))
-            emit temperatureMoved(kelvin);
-    });
+    SyncTemperatureControls();
+    // The controls' own moves set the temperature; the state then repaints us.
+    connect(slider_, &QSlider::valueChanged, this, &CTavrelView::TemperatureControlMoved);
+    connect(box_, &QSpinBox::valueChanged, this, &CTavrelView::TemperatureControlMoved);
+    typingClock_.start();
+    UpdateAccessibleName();
+    // The table, not the calculator's field, has the keyboard when the window opens.
+    setFocus();
 }
 
-void CTavrelView::SyncSlider()
+void CTavrelView::SyncTemperatureControls()
 {
-    const QSignalBlocker quiet(slider_);
-    slider_->setValue(SliderPositionFor(state_.CurrentTemperature));
-    slider_->setVisible(SliderShown(state_));
+    const QSignalBlocker quietSlider(slider_);
+    const QSignalBlocker quietBox(box_);
+    const int position = SliderPositionFor(state_.CurrentTemperature);
+    slider_->setValue(position);
+    box_->setValue(position);
+    const bool shown = SliderShown(state_);
+    slider_->setVisible(shown);
+    box_->setVisible(shown);
+}
+
+void CTavrelView::PlaceTemperatureControls()
+{
+    const Rect r = SliderRect(width());
+    slider_->setGeometry(ToQRect(r));
+    const QSize hint = box_->sizeHint();
+    box_->setGeometry(ToQRect(TemperatureBoxRect(width(), {hint.width(), hint.height()})));
+}
+
+void CTavrelView::TemperatureControlMoved(int kelvin)
+{
+    {
+        const QSignalBlocker quietSlider(slider_);
+        const QSignalBlocker quietBox(box_);
+        slider_->setValue(kelvin);
+        box_->setValue(kelvin);
+    }
+    if (kelvin != SliderPositionFor(state_.CurrentTemperature)) {
+        emit temperatureMoved(kelvin);
+        UpdateAccessibleName();  // State mode names the temperature
+    }
 }
 
 void CTavrelView::StateChanged()
 {
-    SyncSlider();
+    SyncTemperatureControls();
+    UpdateAccessibleName();
     update();
 }
 
 void CTavrelView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const Rect r = SliderRect(width());
-    slider_->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    PlaceTemperatureControls();
 }
 
 void CTavrelView::paintEvent(QPaintEvent*)
@@ -64,16 +145,136 @@ void CTavrelView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     DeviceContext dc(painter, {width(), height()});
     PaintMainView(dc, layout_, fonts_, state_);
+    if (frameShown_ && hasFocus() && !state_.GraphShown)
+        PaintFocusFrame(dc);
+}
+
+void CTavrelView::PaintFocusFrame(DeviceContext& dc) const
+{
+    // A black ring three pixels wide over the cell's own frame line, and a
+    // white one inside it: the one or the other shows on any cell colour.
+    const Rect cell = ElementCellRect(layout_, focus_);
+    const auto inset = [&cell](int d) {
+        return Rect{cell.Left + d, cell.Top + d, cell.Right - d, cell.Bottom - d};
+    };
+    for (const int d : {-1, 0, 1})
+        dc.FrameRect(inset(d), Black);
+    dc.FrameRect(inset(2), White);
 }
 
 void CTavrelView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint p = event->position().toPoint();
-        if (const int z = HitTestTable(layout_, state_, p.x(), p.y()); z > 0)
+        if (const int z = HitTestTable(layout_, state_, p.x(), p.y()); z > 0) {
+            // The keyboard carries on from the element clicked.
+            focus_ = z;
+            UpdateAccessibleName();
+            update();
             emit elementActivated(z);
+        }
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void CTavrelView::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the slider or the kelvin box pass on (Enter in the box, say) are
+    // theirs, not the table's.
+    if (!hasFocus() || state_.GraphShown) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (const std::optional<CellMove> move = ArrowMove(event->key()); move && plain) {
+        typeAhead_.Reset();
+        FocusElement(frameShown_ ? MoveCellFocus(focus_, *move) : focus_);
+        return;
+    }
+    if (IsActivationKey(event->key()) && plain) {
+        typeAhead_.Reset();
+        if (frameShown_)
+            emit elementActivated(focus_);
+        else
+            FocusElement(focus_);
+        return;
+    }
+    if (const char letter = TypedLetter(*event)) {
+        if (const int z = typeAhead_.Type(letter, typingClock_.elapsed()))
+            FocusElement(z);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CTavrelView::FocusElement(int z)
+{
+    if (z < 1 || z > LastElement)
+        return;
+    focus_ = z;
+    frameShown_ = true;
+    UpdateAccessibleName();
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+    update();
+}
+
+void CTavrelView::UpdateAccessibleName()
+{
+    QString name;
+    if (state_.GraphShown)
+        name = tr("Property graph");
+    else if (frameShown_)
+        name = QString::fromStdString(CellAccessibleName(focus_, state_.DisplayMode, state_.CurrentTemperature));
+    else
+        name = tr("Periodic table");
+    if (name != accessibleName())
+        setAccessibleName(name);  // tells screen readers the name changed
+}
+
+void CTavrelView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CTavrelView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QString CTavrelView::ToolTipAt(QPoint p) const
+{
+    std::string text;
+    if (state_.GraphShown) {
+        const int z = NearestGraphElement(state_.DisplayMode, {width(), height()}, {p.x(), p.y()});
+        text = GraphToolTip(z, state_.DisplayMode);
+    } else {
+        const int z = HitTestTable(layout_, state_, p.x(), p.y());
+        text = CellToolTip(z, state_.DisplayMode, state_.CurrentTemperature);
+    }
+    return QString::fromStdString(text);
+}
+
+bool CTavrelView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The tip stays while the pointer stays on the cell; on the graph any
+    // move asks again, for the dot nearest to the pointer's new place.
+    QRect area(help->pos() - QPoint(2, 2), QSize(5, 5));
+    if (!state_.GraphShown)
+        area = ToQRect(ElementCellRect(layout_, HitTestTable(layout_, state_, help->pos().x(), help->pos().y())));
+    QToolTip::showText(help->globalPos(), text, this, area);
+    return true;
 }
 
 }  // namespace quorvin

@@ -1,11 +1,23 @@
 #pragma once
 
 // The main view: paints the periodic table or the property graph from the
-// state and layout the main window gives it, and turns clicks into
-// elementActivated. It owns no data of its own.
+// state and layout the main window gives it, and turns clicks and keys into
+// elementActivated. It owns no data of its own beyond the keyboard focus.
+//
+// Keyboard: the view takes focus. The arrow keys move a focus frame from
+// cell to cell (table/cellnavigation.h); the first key only shows the frame,
+// on the element last clicked or else on hydrogen. Enter or Space opens the
+// framed element's window; letters typed in quick succession move the frame
+// to the element whose symbol or name they spell. The frame is drawn only
+// while the view has focus and the table is shown, and only here, after the
+// shared painting, so no saved or printed drawing ever carries it. The
+// framed cell's name and value are the view's accessible name, announced as
+// the focus moves.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
+#include "table/cellnavigation.h"
 #include "table/displaymode.h"
 #include "table/fontcache.h"
 #include "table/tablelayout.h"
@@ -13,6 +25,7 @@
 namespace quorvin {
 
 class DeviceContext;
+class TemperatureBox;
 class TemperatureSlider;
 
 // Paints the whole view: the table, or the graph while it is shown.
@@ -24,9 +37,19 @@ public:
     CTavrelView(const ViewState& state, const TableLayout& layout, const FontCache& fonts, QWidget* parent = nullptr);
 
     TemperatureSlider* Slider() const { return slider_; }
+    TemperatureBox* KelvinBox() const { return box_; }
 
-    // Shows what the state now says: the slider in State mode, at the
-    // current temperature, and a fresh paint.
+    // The element the keyboard focus is on (1..118), and whether its frame
+    // shows: not before the first key.
+    int FocusedElement() const { return focus_; }
+    bool FocusFrameShown() const { return frameShown_; }
+
+    // The tool tip for a point of the view: the cell's element, or on the
+    // graph the nearest element; empty where there is none.
+    QString ToolTipAt(QPoint p) const;
+
+    // Shows what the state now says: the slider and the kelvin box in State
+    // mode, at the current temperature, and a fresh paint.
     void StateChanged();
 
 signals:
@@ -34,17 +57,32 @@ signals:
     void temperatureMoved(double kelvin);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void SyncSlider();
+    void SyncTemperatureControls();
+    void PlaceTemperatureControls();
+    void TemperatureControlMoved(int kelvin);
+    // Shows the frame on z and tells screen readers.
+    void FocusElement(int z);
+    void UpdateAccessibleName();
+    void PaintFocusFrame(DeviceContext& dc) const;
 
     const ViewState& state_;
     const TableLayout& layout_;
     const FontCache& fonts_;
     TemperatureSlider* slider_ = nullptr;
+    TemperatureBox* box_ = nullptr;
+    int focus_ = 1;
+    bool frameShown_ = false;
+    TypeAhead typeAhead_;
+    QElapsedTimer typingClock_;
 };
 
 }  // namespace quorvin
