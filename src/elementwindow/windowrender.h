@@ -1,27 +1,40 @@
 #pragma once
 
-// Renders an element window's client area (345 x 456) into an image with the
-// window's own painting code, for screenshots and tests.
+// An element window's client area (345 x 456) as a drawing or an image,
+// painted by the window's own painting code: for the open window's print and
+// export, the command line's screenshots and tests.
 
 #include <QImage>
 
 #include "elementwindow/elementpage.h"
+#include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowstate.h"
+#include "paint/drawingexport.h"
 #include "table/displaymode.h"
 
 namespace quorvin {
 
-class NucleusRandom;
+// The window of `element` in `state` with its header band in `bandColour`.
+// Every paint of the drawing scatters the Shells page's nucleus from its own
+// copy of `random`, so all of them look alike. The drawing refers to
+// `element`, which must outlive it (the store's records always do).
+Drawing ElementWindowDrawing(const ElementRecord& element, const ElementWindowState& state, Rgb bandColour,
+                             NucleusRandom random);
 
 // Element z (0..118) on `page`. `half` picks the half of the X-Ray and
 // Isotope pages where the element has two; it is ignored where it has one.
 // The header band takes the element's colour in `mode` (at `temperature`
-// kelvin in State mode). The Shells page's nucleus comes from a generator
-// with its first seed, so the same call gives the same image.
+// kelvin in State mode). The nucleus comes from a generator with its first
+// seed, so the same call gives the same picture.
+Drawing ElementWindowDrawing(int z, ElementPage page, PageHalf half, DisplayMode mode,
+                             double temperature = InitialTemperature);
+
+// That drawing as an image; a null image when z names no element.
 QImage RenderElementWindow(int z, ElementPage page, PageHalf half, DisplayMode mode,
                            double temperature = InitialTemperature);
 
-// The same for a given record and window state, drawing from `random`.
+// The window of `element` in `state` as an image, drawing the nucleus from
+// `random` itself, which advances as a window's paint advances it.
 QImage RenderElementWindow(const ElementRecord& element, const ElementWindowState& state, Rgb bandColour,
                            NucleusRandom& random);
 
