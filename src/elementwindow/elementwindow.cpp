@@ -1,5 +1,7 @@
 #include "elementwindow/elementwindow.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,7 +9,9 @@
 #include "elementwindow/elementwindowmanager.h"
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/windowpainter.h"
+#include "elementwindow/windowrender.h"
 #include "paint/devicecontext.h"
+#include "paint/drawingdialogs.h"
 
 namespace quorvin {
 
@@ -38,12 +42,73 @@ ElementWindow::ElementWindow(ElementWindowManager& manager, int z)
     setMouseTracking(true);
     setFixedSize(ElementWindowClientSize.Width, ElementWindowClientSize.Height);
     setWindowTitle(QString::fromUtf8(element_.Name));
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    AddActions();
+    // No icon of its own: the window shows the application's and follows it
+    // should it change.
 }
 
 ElementWindow::~ElementWindow() = default;
 
+void ElementWindow::AddActions()
+{
+    auto add = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    auto separate = [this] {
+        auto* separator = new QAction(this);
+        separator->setSeparator(true);
+        addAction(separator);
+    };
+    for (int i = 0; i < ElementPageCount; ++i) {
+        const auto page = static_cast<ElementPage>(i);
+        add(QString::fromUtf8(PageTitle(page)), {QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i))},
+            [this, page] { ChoosePage(page); });
+    }
+    add(tr("Next Page"), {QKeySequence(Qt::CTRL | Qt::Key_Tab)}, [this] { ChoosePage(PageAfter(state_.Page, 1)); });
+    // Shift turns Tab into Backtab on some keyboards.
+    add(tr("Previous Page"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)},
+        [this] { ChoosePage(PageAfter(state_.Page, -1)); });
+    separate();
+    add(tr("&Print..."), {QKeySequence(QKeySequence::Print)}, [this] { PrintWithDialog(CurrentDrawing(), this); });
+    add(tr("&Export..."), {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { ExportWithDialog(CurrentDrawing(), this); });
+    separate();
+    add(tr("&Close"), {QKeySequence(Qt::Key_Escape)}, [this] { close(); });
+}
+
+Drawing ElementWindow::CurrentDrawing() const
+{
+    return ElementWindowDrawing(element_, state_, manager_.HeaderColour(element_.AtomicNumber),
+                                shownRandom_.value_or(manager_.Random()));
+}
+
+void ElementWindow::ChoosePage(ElementPage page)
+{
+    ApplyOutcome(quorvin::ChoosePage(state_, page));
+    if (underMouse()) {
+        const QPoint at = mapFromGlobal(QCursor::pos());
+        UpdateCursor({at.x(), at.y()});
+    }
+}
+
+void ElementWindow::ApplyOutcome(const ClickOutcome& outcome)
+{
+    if (outcome.ChosenTab)
+        manager_.SetLastElementPage(*outcome.ChosenTab);
+    if (outcome.Repaint)
+        update();
+    if (outcome.OpenProduct)
+        manager_.OpenElementWindow(*outcome.OpenProduct);
+}
+
 void ElementWindow::paintEvent(QPaintEvent*)
 {
+    // Kept so that a print or export shows the nucleus this paint scatters.
+    shownRandom_ = manager_.Random();
     QPainter painter(this);
     DeviceContext dc(painter, {width(), height()});
     PaintElementWindow(dc, element_, state_, manager_.HeaderColour(element_.AtomicNumber), manager_.Random());
@@ -69,14 +134,9 @@ void ElementWindow::mouseReleaseEvent(QMouseEvent* event)
     }
     const Point point = ClientPoint(event);
     const ClickOutcome outcome = ApplyClick(state_, element_, point, {width(), height()});
-    if (outcome.ChosenTab)
-        manager_.SetLastElementPage(*outcome.ChosenTab);
-    if (outcome.Repaint) {
+    if (outcome.Repaint)
         UpdateCursor(point);
-        update();
-    }
-    if (outcome.OpenProduct)
-        manager_.OpenElementWindow(*outcome.OpenProduct);
+    ApplyOutcome(outcome);
     QWidget::mouseReleaseEvent(event);
 }
 

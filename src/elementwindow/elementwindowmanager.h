@@ -2,10 +2,11 @@
 
 // Owns the open element windows and what they share: the cascade placement,
 // `LastElementPage` (the page the next window opens on, set by a tab click
-// in any window), the display state the header bands follow, and the one
-// generator that scatters the Shells page's nuclei. Windows are top-level
-// and delete themselves when closed; the manager deletes those still open
-// when it goes. They do not keep the application running on their own.
+// or a page key in any window), the display state the header bands follow,
+// and the one generator that scatters the Shells page's nuclei. Windows are
+// top-level and delete themselves when closed; the manager deletes those
+// still open when it goes. They do not keep the application running on
+// their own.
 
 #include <QPointer>
 #include <vector>

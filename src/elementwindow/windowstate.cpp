@@ -10,6 +10,17 @@ ElementWindowState InitialWindowState(const ElementRecord& element, ElementPage 
     return {page, InitialIsotopeHalf(element), InitialXRayHalf(element)};
 }
 
+ElementWindowState WindowStateShowing(const ElementRecord& element, ElementPage page, PageHalf half)
+{
+    ElementWindowState state = InitialWindowState(element, page);
+    const PageHalf chosen = half == PageHalf::Second ? PageHalf::Second : PageHalf::First;
+    if (page == ElementPage::IsotopePage && state.IsotopeHalf != PageHalf::Single)
+        state.IsotopeHalf = chosen;
+    if (page == ElementPage::XRayPage && state.XRayHalf != PageHalf::Single)
+        state.XRayHalf = chosen;
+    return state;
+}
+
 bool HasActiveCorner(const ElementWindowState& state)
 {
     return (state.Page == ElementPage::IsotopePage && state.IsotopeHalf != PageHalf::Single) ||
@@ -39,17 +50,28 @@ ClickOutcome ApplyClick(ElementWindowState& state, const ElementRecord& element,
     }
     for (int i = 0; i < ElementPageCount; ++i) {
         const auto page = static_cast<ElementPage>(i);
-        if (TabRect(page, client).Contains(point.X, point.Y)) {
-            state.Page = page;
-            outcome.ChosenTab = page;
-            outcome.Repaint = true;
-            return outcome;
-        }
+        if (TabRect(page, client).Contains(point.X, point.Y))
+            return ChoosePage(state, page);
     }
     const int product = ProductUnder(state, element, point, client);
     if (product >= 0)
         outcome.OpenProduct = product;
     return outcome;
+}
+
+ClickOutcome ChoosePage(ElementWindowState& state, ElementPage page)
+{
+    state.Page = page;
+    ClickOutcome outcome;
+    outcome.ChosenTab = page;
+    outcome.Repaint = true;
+    return outcome;
+}
+
+ElementPage PageAfter(ElementPage page, int steps)
+{
+    const int index = (static_cast<int>(page) + steps % ElementPageCount + ElementPageCount) % ElementPageCount;
+    return static_cast<ElementPage>(index);
 }
 
 bool IsOverLink(const ElementWindowState& state, const ElementRecord& element, Point point, Size client)

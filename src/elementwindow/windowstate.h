@@ -21,6 +21,11 @@ struct ElementWindowState {
 // A new window of `element` on `page`, both halves from the element's data.
 ElementWindowState InitialWindowState(const ElementRecord& element, ElementPage page);
 
+// A window of `element` showing `page`, and on the X-Ray and Isotope pages
+// `half` where that page has two (Single is taken as First). The other
+// page's half is its initial one.
+ElementWindowState WindowStateShowing(const ElementRecord& element, ElementPage page, PageHalf half);
+
 // Whether the page shown has two halves, so that its corner turns.
 bool HasActiveCorner(const ElementWindowState& state);
 
@@ -30,6 +35,15 @@ struct ClickOutcome {
     std::optional<ElementPage> ChosenTab;  // becomes the page later windows open on
     std::optional<int> OpenProduct;        // atomic number of a product link clicked
 };
+
+// Choosing a page, by its tab or its key: the window shows it (the halves
+// stay as they were) and it becomes the page later windows open on, also
+// when it is the page shown already.
+ClickOutcome ChoosePage(ElementWindowState& state, ElementPage page);
+
+// The page `steps` tabs to the right of `page` (to the left when negative),
+// wrapping around from Misc. to Physical and back.
+ElementPage PageAfter(ElementPage page, int steps);
 
 // In order: the turned-page corner of the Isotope and X-Ray pages turns the
 // half; a tab (the first hit from the left) chooses its page, the current one

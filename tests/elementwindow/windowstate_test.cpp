@@ -119,6 +119,75 @@ TEST(Click, SecondHalfLinksOpenTheirOwnEntriesProducts)
     EXPECT_EQ(ApplyClick(state, e, {100, 190}, Client).OpenProduct, 51);
 }
 
+TEST(ChoosePage, IsWhatAClickOnTheTabDoes)
+{
+    const ElementRecord e = TwoHalves();
+    for (int from = 0; from < ElementPageCount; ++from) {
+        for (int to = 0; to < ElementPageCount; ++to) {
+            ElementWindowState clicked = InitialWindowState(e, static_cast<ElementPage>(from));
+            ApplyClick(clicked, e, {320, 430}, Client);  // a turned half must survive either way
+            ElementWindowState chosen = clicked;
+            const Rect tab = TabRect(static_cast<ElementPage>(to), Client);
+            const ClickOutcome byClick = ApplyClick(clicked, e, {tab.Left + 1, tab.Top + 1}, Client);
+            const ClickOutcome byKey = ChoosePage(chosen, static_cast<ElementPage>(to));
+            SCOPED_TRACE(testing::Message() << from << " -> " << to);
+            EXPECT_EQ(chosen.Page, clicked.Page);
+            EXPECT_EQ(chosen.IsotopeHalf, clicked.IsotopeHalf);
+            EXPECT_EQ(chosen.XRayHalf, clicked.XRayHalf);
+            EXPECT_EQ(byKey.ChosenTab, byClick.ChosenTab);
+            EXPECT_EQ(byKey.Repaint, byClick.Repaint);
+            EXPECT_EQ(byKey.OpenProduct, byClick.OpenProduct);
+        }
+    }
+}
+
+TEST(ChoosePage, NextAndPreviousWrapAround)
+{
+    struct Row {
+        ElementPage from;
+        int steps;
+        ElementPage to;
+    };
+    const Row rows[] = {
+        {P::PhysicalPage, 1, P::XRayPage},  {P::ShellsPage, 1, P::MiscPage},    {P::MiscPage, 1, P::PhysicalPage},
+        {P::PhysicalPage, -1, P::MiscPage}, {P::IsotopePage, -1, P::XRayPage}, {P::ShellsPage, 5, P::ShellsPage},
+        {P::XRayPage, -6, P::PhysicalPage}, {P::MiscPage, 0, P::MiscPage},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(PageAfter(row.from, row.steps), row.to) << static_cast<int>(row.from) << " + " << row.steps;
+}
+
+TEST(WindowStateShowing, TakesTheHalfOnlyWhereThePageShownHasTwo)
+{
+    struct Row {
+        const char* name;
+        bool twoHalves;
+        ElementPage page;
+        PageHalf half;
+        PageHalf isotopeHalf;
+        PageHalf xrayHalf;
+    };
+    constexpr PageHalf One = PageHalf::Single;
+    const Row rows[] = {
+        {"IsotopeSecond", true, P::IsotopePage, S, S, F},
+        {"XRaySecond", true, P::XRayPage, S, F, S},
+        {"XRayFirst", true, P::XRayPage, F, F, F},
+        {"SingleMeansFirst", true, P::IsotopePage, One, F, F},
+        {"OtherPagesKeepTheirFirstHalves", true, P::ShellsPage, S, F, F},
+        {"OneHalfStaysSingle", false, P::IsotopePage, S, One, One},
+        {"OneXRayHalfStaysSingle", false, P::XRayPage, S, One, One},
+    };
+    ElementRecord single = NamedRecord(1, " H", "Hydrogen", 1.0079);
+    SetIsotopeRun(single, 1, 3, true);
+    const ElementRecord twoHalves = TwoHalves();
+    for (const Row& row : rows) {
+        const ElementWindowState state = WindowStateShowing(row.twoHalves ? twoHalves : single, row.page, row.half);
+        EXPECT_EQ(state.Page, row.page) << row.name;
+        EXPECT_EQ(state.IsotopeHalf, row.isotopeHalf) << row.name;
+        EXPECT_EQ(state.XRayHalf, row.xrayHalf) << row.name;
+    }
+}
+
 TEST(Cursor, HandOverLinksAndActiveCornersOnly)
 {
     ElementRecord e = TwoHalves();
