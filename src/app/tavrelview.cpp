@@ -1,5 +1,7 @@
 #include "app/tavrelview.h"
 
+#include <optional>
+
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
