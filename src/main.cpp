@@ -150,6 +150,17 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvin.svg")));
     CMainFrame frame;
+    // The options a script may start the window with, applied as the menus would.
+    if (line.Graph)
+        frame.SetViewMenuForGraph();
+    if (line.Mode)
+        frame.ChooseDisplayMode(static_cast<DisplayMode>(*line.Mode));
+    if (line.Temperature)
+        frame.SetTemperature(*line.Temperature);
     frame.show();
+    if (line.Element) {
+        frame.ElementWindows().SetLastElementPage(line.Page.value_or(ElementPage::PhysicalPage));
+        frame.OpenElementWindow(*line.Element);
+    }
     return app.exec();
 }

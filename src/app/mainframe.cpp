@@ -46,11 +46,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 
     view_ = new CTavrelView(state_, layout_, fonts_, this);
     setCentralWidget(view_);
-    connect(view_, &CTavrelView::temperatureMoved, this, [this](double kelvin) {
-        state_.CurrentTemperature = kelvin;
-        view_->update();
-        elementWindows_.SetViewState(state_);
-    });
+    connect(view_, &CTavrelView::temperatureMoved, this, &CMainFrame::SetTemperature);
     connect(view_, &CTavrelView::elementActivated, this, &CMainFrame::OpenElementWindow);
 
     resize(DesignClientWidth, menuBar()->sizeHint().height() + DesignClientHeight);
@@ -285,6 +281,19 @@ void CMainFrame::OpenElementWindow(int z)
 void CMainFrame::TrimHeap()
 {
     malloc_trim(0);
+}
+
+void CMainFrame::SetTemperature(double kelvin)
+{
+    state_.CurrentTemperature = kelvin;
+    StateChanged();
+}
+
+void CMainFrame::ChooseDisplayMode(DisplayMode mode)
+{
+    for (const ViewCommand& command : ViewCommands)
+        if (command.DisplayMode == mode)
+            OnViewCommand(command.Id);
 }
 
 void CMainFrame::StateChanged()

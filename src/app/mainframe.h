@@ -59,6 +59,9 @@ public slots:
     // leaves the last result standing.
     void UpdateMolecularWeight();
     void OpenElementWindow(int z);
+    void SetTemperature(double kelvin);
+    // Chooses a mode as its View entry does.
+    void ChooseDisplayMode(DisplayMode mode);
     // Shows the composition of the formula in the field, when it is well formed.
     void ShowComposition();
 

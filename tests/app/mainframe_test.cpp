@@ -123,6 +123,20 @@ private slots:
         QCOMPARE(Checked(Popup(frame, "&View")), QStringList({"&State"}));
     }
 
+    void startOptionsActAsTheMenusDo()
+    {
+        CMainFrame frame;
+        frame.ChooseDisplayMode(DisplayMode::State);
+        frame.SetTemperature(1500);
+        QCOMPARE(Checked(Popup(frame, "&View")), QStringList({"&State"}));
+        QCOMPARE(frame.View()->Slider()->value(), 1500);
+        QCOMPARE(frame.State().CurrentTemperature, 1500.0);
+        frame.SetViewMenuForGraph();
+        frame.ChooseDisplayMode(DisplayMode::NumberOfIsotopes);
+        QCOMPARE(Checked(Popup(frame, "&View")), QStringList({"Number of Isotopes"}));
+        QVERIFY(frame.State().GraphShown);
+    }
+
     void graphThenTableRestoresTheTableSet()
     {
         CMainFrame frame;
