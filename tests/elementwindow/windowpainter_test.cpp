@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include "support/pixels.h"
 #include "data/elementstore.h"
 #include "elementwindow/isotopepagelayout.h"
 #include "elementwindow/nucleusrandom.h"
@@ -22,20 +23,6 @@ namespace {
 constexpr Rgb Band{200, 220, 240};
 constexpr Rgb Shadow = DialogShadow;
 constexpr Rgb Face = DialogFace;
-
-Rgb PixelAt(const QImage& image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
-            static_cast<std::uint8_t>(qBlue(p))};
-}
-
-QString Name(Rgb c)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(c.R).arg(c.G).arg(c.B);
-}
-
-#define COMPARE_PIXEL(image, x, y, colour) QCOMPARE(Name(PixelAt(image, x, y)), Name(colour))
 
 QImage Render(const ElementRecord& e, ElementPage page, PageHalf isotopeHalf = PageHalf::Single,
               PageHalf xrayHalf = PageHalf::Single, std::uint32_t seed = 1)

@@ -9,6 +9,7 @@
 #include "graph/graphproperty.h"
 #include "graph/graphscale.h"
 #include "paint/devicecontext.h"
+#include "paint/drawingexport.h"
 #include "table/fontcache.h"
 #include "table/tablelayout.h"
 
@@ -23,13 +24,7 @@ constexpr Size View{25 + 118 * 10 + 60, 440};
 
 QImage Render(const std::function<void(DeviceContext&)>& draw)
 {
-    QImage image(View.Width, View.Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    DeviceContext dc(painter, View);
-    draw(dc);
-    painter.end();
-    return image;
+    return RenderDrawing({View, draw});
 }
 
 struct Fixture {

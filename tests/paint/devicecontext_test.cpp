@@ -2,10 +2,12 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "support/pixels.h"
 #include "paint/devicecontext.h"
 #include "table/fontcache.h"
 
 using namespace quorvin;
+using quorvin::test::InkBounds;
 
 namespace {
 
@@ -28,17 +30,6 @@ struct Surface {
 bool IsColour(const QImage& image, int x, int y, Rgb colour)
 {
     return image.pixelColor(x, y) == ToQColor(colour);
-}
-
-// The set of non-white pixels' bounding box.
-QRect InkBounds(const QImage& image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                bounds = bounds.united(QRect(x, y, 1, 1));
-    return bounds;
 }
 
 }  // namespace

@@ -3,34 +3,20 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "support/pixels.h"
 #include "paint/devicecontext.h"
+#include "paint/drawingexport.h"
 #include "table/fontcache.h"
 #include "table/fontrules.h"
 
 using namespace quorvin;
+using quorvin::test::InkBounds;
 
 namespace {
 
-QRect InkBounds(const QImage& image)
+QImage Render(const std::function<void(DeviceContext&)>& draw)
 {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                bounds = bounds.united(QRect(x, y, 1, 1));
-    return bounds;
-}
-
-template <typename Draw>
-QImage Render(Draw draw)
-{
-    QImage image(200, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    DeviceContext dc(painter, {200, 60});
-    draw(dc);
-    painter.end();
-    return image;
+    return RenderDrawing({{200, 60}, draw});
 }
 
 }  // namespace

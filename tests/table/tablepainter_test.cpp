@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "support/pixels.h"
 #include "data/elementstore.h"
 #include "paint/devicecontext.h"
 #include "table/celltexts.h"
@@ -16,6 +17,7 @@
 #include "table/tablepainter.h"
 
 using namespace quorvin;
+using quorvin::test::PixelAt;
 
 namespace {
 
@@ -37,19 +39,6 @@ QImage RenderDesign(DisplayMode mode, double kelvin = InitialTemperature)
 {
     return Render(DesignClientWidth, DesignClientHeight, {mode, false, kelvin});
 }
-
-Rgb PixelAt(const QImage& image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return MakeRgb(qRed(p), qGreen(p), qBlue(p));
-}
-
-QByteArray Describe(Rgb c)
-{
-    return QByteArray::number(c.R) + "," + QByteArray::number(c.G) + "," + QByteArray::number(c.B);
-}
-
-#define COMPARE_PIXEL(image, x, y, colour) QCOMPARE(Describe(PixelAt(image, x, y)), Describe(colour))
 
 // The colour most pixels of the rectangle have: a cell's fill, whatever
 // its texts cover.
