@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "molweight/formulacases.h"
+
 namespace {
 
 struct Run {
@@ -125,6 +127,27 @@ private slots:
         const Run unknown = Quorvin({"--json", "Xx"});
         QCOMPARE(unknown.exitCode, 2);
         QCOMPARE(unknown.err.count('\n'), 1);
+    }
+
+    void calculatorTablesThroughTheCommandLine()
+    {
+        // Arguments are passed as Unicode text: formulas that are not valid
+        // UTF-8 cannot be given.
+        for (const quorvin::test::KnownMass& row : quorvin::test::KnownMasses) {
+            const Run run = Quorvin({"--formula", QString::fromUtf8(row.formula)});
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.out, QString::fromUtf8(row.text) + '\n');
+        }
+        for (const quorvin::test::Malformed& row : quorvin::test::MalformedFormulas) {
+            const QString text = QString::fromUtf8(row.formula);
+            if (text.toUtf8() != QByteArray(row.formula))
+                continue;
+            const Run run = Quorvin({"--formula", text});
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(run.out, QStringLiteral("Formula Error\n"));
+            const std::string reason = quorvin::FormulaErrorMessage({row.kind, row.position, row.text});
+            QCOMPARE(run.err, QStringLiteral("quorvin: %1\n").arg(QString::fromStdString(reason)));
+        }
     }
 
     void formulaPrintsItsWeightOrItsError()

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/aboutdialog.h"
+#include "molweight/formulacases.h"
 #include "app/compositiondialog.h"
 #include "app/helpwindow.h"
 #include "app/mainframe.h"
@@ -309,6 +310,27 @@ private slots:
         QCOMPARE(frame.statusBar()->currentMessage(), frame.ResultField()->toolTip());
         frame.FormulaField()->clear();  // an empty field leaves the last result standing
         QCOMPARE(frame.ResultField()->text(), QStringLiteral("Formula Error"));
+    }
+
+    void calculatorTablesThroughTheField()
+    {
+        // The field holds Unicode text: formulas that are not valid UTF-8
+        // cannot be typed, and an empty field keeps the last result.
+        CMainFrame frame;
+        for (const test::KnownMass& row : test::KnownMasses) {
+            frame.FormulaField()->setText(QString::fromUtf8(row.formula));
+            QCOMPARE(frame.ResultField()->text(), QString::fromUtf8(row.text));
+        }
+        for (const test::Malformed& row : test::MalformedFormulas) {
+            const QString text = QString::fromUtf8(row.formula);
+            if (text.isEmpty() || text.toUtf8() != QByteArray(row.formula))
+                continue;
+            frame.FormulaField()->setText(text);
+            QCOMPARE(frame.ResultField()->text(), QStringLiteral("Formula Error"));
+            const QString reason =
+                QString::fromStdString(FormulaErrorMessage({row.kind, row.position, row.text}));
+            QCOMPARE(frame.ResultField()->toolTip(), reason);
+        }
     }
 
     void compositionButtonShowsTheTable()

@@ -4,8 +4,20 @@
 
 #include "data/elementstore.h"
 #include "molweight/molweight.h"
+#include "molweight/formulacases.h"
 
 using namespace quorvin;
+using namespace quorvin::test;
+
+namespace quorvin::test {
+
+// Names a case by its formula in gtest's messages.
+void PrintTo(const Malformed& m, std::ostream* os)
+{
+    *os << m.formula;
+}
+
+}  // namespace quorvin::test
 
 namespace {
 
@@ -22,13 +34,6 @@ double MassOf(std::string_view formula)
     return result.Mass;
 }
 
-// Well-formed formulas and the result field's text.
-struct KnownMass {
-    const char* name;
-    const char* formula;
-    const char* text;
-};
-
 class KnownMassTest : public testing::TestWithParam<KnownMass> {};
 
 TEST_P(KnownMassTest, ShowsMass)
@@ -38,15 +43,7 @@ TEST_P(KnownMassTest, ShowsMass)
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, KnownMassTest,
-    testing::Values(KnownMass{"Water", "H2O", "Molecular Weight: 18.015 g/mole"},
-                    KnownMass{"Salt", "NaCl", "Molecular Weight: 58.443 g/mole"},
-                    KnownMass{"BlankBetweenSymbols", "Na Cl", "Molecular Weight: 58.443 g/mole"},
-                    KnownMass{"Group", "Ca(OH)2", "Molecular Weight: 74.095 g/mole"},
-                    KnownMass{"GroupAfterCount", "Fe2(SO4)3", "Molecular Weight: 399.879 g/mole"},
-                    KnownMass{"Sucrose", "C12H22O11", "Molecular Weight: 342.301 g/mole"},
-                    KnownMass{"Hydrate", "CuSO4.5H2O", "Molecular Weight: 249.684 g/mole"},
-                    KnownMass{"HydrateAfterGroup", "KAl(SO4)2.12H2O", "Molecular Weight: 474.389 g/mole"},
-                    KnownMass{"ThreeLetterSymbol", "Uuo", "Molecular Weight: 269.000 g/mole"}),
+    testing::ValuesIn(KnownMasses),
     RowName<KnownMass>);
 
 // Formulas whose structure must come to the same mass as a flat spelling.
@@ -116,19 +113,6 @@ TEST(FormulaEvaluatorTest, ReadsFormulasOfAnyLength)
     EXPECT_EQ(broken.Error->Position, 15001);
 }
 
-// Malformed formulas: the first fault read from the left, with its position.
-struct Malformed {
-    const char* name;
-    const char* formula;
-    FormulaErrorKind kind;
-    int position;
-    const char* text;
-};
-
-void PrintTo(const Malformed& m, std::ostream* os)
-{
-    *os << m.formula;
-}
 
 class MalformedTest : public testing::TestWithParam<Malformed> {};
 
@@ -143,57 +127,9 @@ TEST_P(MalformedTest, ReportsKindAndPosition)
     EXPECT_EQ(FormulaResultText(result), "Formula Error");
 }
 
-using K = FormulaErrorKind;
-
 INSTANTIATE_TEST_SUITE_P(
     Formulas, MalformedTest,
-    testing::Values(
-        Malformed{"UnknownSymbol", "Xx", K::UnknownElement, 1, "Xx"},
-        Malformed{"UnknownSymbolBeforeKnown", "XxO", K::UnknownElement, 1, "Xx"},
-        Malformed{"UnknownSymbolAfterKnown", "H2Xx", K::UnknownElement, 3, "Xx"},
-        Malformed{"LowerCaseFormula", "h2o", K::UnknownElement, 1, "h"},
-        Malformed{"SymbolIsCaseSensitive", "NA", K::UnknownElement, 2, "A"},
-        Malformed{"TwoLettersOfAThreeLetterSymbol", "Uu", K::UnknownElement, 1, "Uu"},
-        Malformed{"FourLetters", "Uuoo", K::UnknownElement, 1, "Uuoo"},
-        Malformed{"NeutronIsNoElement", "n", K::UnknownElement, 1, "n"},
-        Malformed{"LongUnknownSymbolShortened", "Habcdefghijklmnop", K::UnknownElement, 1, "Habcdefghijk..."},
-        Malformed{"LetterAfterBlank", "N a", K::UnknownElement, 3, "a"},
-        Malformed{"StrayCharacter", "H2O#", K::UnexpectedCharacter, 4, "#"},
-        Malformed{"PositionCountsMiddleDotAsOne", "H2O\u00b7H2O#", K::UnexpectedCharacter, 8, "#"},
-        Malformed{"NonAsciiCharacter", "H\u00e9", K::UnexpectedCharacter, 2, "\u00e9"},
-        Malformed{"BrokenUtf8", "H\xC2", K::UnexpectedCharacter, 2, "\\xC2"},
-        Malformed{"Latin1MiddleDot", "CuSO4\xB7H2O", K::UnexpectedCharacter, 6, "\\xB7"},
-        Malformed{"ControlCharacter", "H\n", K::UnexpectedCharacter, 2, "\\x0A"},
-        Malformed{"UnclosedGroup", "Ca(OH", K::UnclosedGroup, 3, "("},
-        Malformed{"UnclosedOuterGroup", "[Fe(CN)6", K::UnclosedGroup, 1, "["},
-        Malformed{"UnclosedGroupInHydrate", "CuSO4.5(H2O", K::UnclosedGroup, 8, "("},
-        Malformed{"UnmatchedClose", "H2O)", K::UnmatchedBracket, 4, ")"},
-        Malformed{"UnmatchedCloseAfterGroup", "(OH)2]", K::UnmatchedBracket, 6, "]"},
-        Malformed{"MismatchedClose", "[Fe(CN]6)", K::MismatchedBracket, 7, "]"},
-        Malformed{"MismatchedEmpty", "H(]", K::MismatchedBracket, 3, "]"},
-        Malformed{"EmptyGroup", "H2()O", K::EmptyGroup, 3, "("},
-        Malformed{"EmptyBrackets", "[ ]2", K::EmptyGroup, 1, "["},
-        Malformed{"SeparatorInGroup", "(CuSO4.H2O)", K::SeparatorInGroup, 7, "."},
-        Malformed{"ZeroCount", "H0", K::ZeroCount, 2, "0"},
-        Malformed{"ZeroGroupCount", "(OH)00", K::ZeroCount, 5, "00"},
-        Malformed{"ZeroCoefficient", "CuSO4.0H2O", K::ZeroCount, 7, "0"},
-        Malformed{"CountTooLarge", "H1000001", K::CountTooLarge, 2, "1000001"},
-        Malformed{"HugeCount", "H99999999999999999999999", K::CountTooLarge, 2, "999999999999..."},
-        Malformed{"CountInsideGroupStart", "(2H)", K::MisplacedCount, 2, "2"},
-        Malformed{"SecondCount", "H2 3", K::MisplacedCount, 4, "3"},
-        Malformed{"SecondCoefficient", "2 3H2O", K::MisplacedCount, 3, "3"},
-        Malformed{"CountBeforeClose", "(H 2 3)", K::MisplacedCount, 6, "3"},
-        Malformed{"NothingBeforeSeparator", ".5H2O", K::NothingBeforeSeparator, 1, "."},
-        Malformed{"DoubleSeparator", "H2O..H2O", K::NothingBeforeSeparator, 5, "."},
-        Malformed{"NothingAfterSeparator", "CuSO4.", K::NothingAfterSeparator, 6, "."},
-        Malformed{"NothingAfterSeparatorButBlanks", "CuSO4\u00b7  ", K::NothingAfterSeparator, 6, "\u00b7"},
-        Malformed{"EmptyFormula", "", K::NoElement, 1, ""},
-        Malformed{"BlanksOnly", "   ", K::NoElement, 4, ""},
-        Malformed{"DigitsOnly", "12", K::NoElement, 3, ""},
-        Malformed{"CoefficientOnlyHydrate", "CuSO4.5", K::NoElement, 8, ""},
-        Malformed{"CoefficientBeforeSeparator", "5.H2O", K::NoElement, 2, "."},
-        Malformed{"NestedGroupsOverflowMass", "((((((H999999)999999)999999)999999)999999)999999)", K::MassTooLarge, 15,
-                  "999999"}),
+    testing::ValuesIn(MalformedFormulas),
     RowName<Malformed>);
 
 TEST(FormulaEvaluatorTest, BoundsGroupNesting)
