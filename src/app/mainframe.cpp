@@ -16,12 +16,11 @@
 #include "app/compositiondialog.h"
 #include "app/dialogunits.h"
 #include "app/drawings.h"
-#include "paint/drawingdialogs.h"
 #include "app/helpwindow.h"
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
 #include "elementwindow/elementwindow.h"
-#include "data/elementstore.h"
+#include "paint/drawingdialogs.h"
 #include "molweight/formulacomposition.h"
 #include "molweight/formulaerror.h"
 #include "molweight/formulaevaluator.h"
@@ -32,7 +31,6 @@ namespace quorvin {
 namespace {
 
 constexpr const char* ApplicationTitle = "The Quorvin";
-
 
 }  // namespace
 
@@ -141,11 +139,9 @@ void CMainFrame::CreateMenus()
     QAction* table = window->addAction(tr("&Periodic Table"), this, &CMainFrame::SetViewMenuForTable);
     table->setData(ShowTableCommand);
     table->setCheckable(true);
-    windowActions_[ShowTableCommand] = table;
     QAction* graph = window->addAction(tr("&Graph"), this, &CMainFrame::SetViewMenuForGraph);
     graph->setData(ShowGraphCommand);
     graph->setCheckable(true);
-    windowActions_[ShowGraphCommand] = graph;
 
     QMenu* help = bar->addMenu(tr("&Help"));
     QAction* topics = help->addAction(tr("&Help Topics"), this, &CMainFrame::OnHelp);
@@ -167,18 +163,6 @@ void CMainFrame::CreateMenus()
     CheckWindowItem(bar, ShowTableCommand);
     viewMenu_->removeAction(viewActions_[32802]);
     viewMenu_->removeAction(viewActions_[32803]);
-}
-
-QAction* CMainFrame::ViewAction(int id) const
-{
-    const auto it = viewActions_.find(id);
-    return it == viewActions_.end() ? nullptr : it->second;
-}
-
-QAction* CMainFrame::WindowAction(int id) const
-{
-    const auto it = windowActions_.find(id);
-    return it == windowActions_.end() ? nullptr : it->second;
 }
 
 void CMainFrame::OnViewCommand(int id)

@@ -38,8 +38,6 @@ public:
     CTavrelView* View() const { return view_; }
     QLineEdit* FormulaField() const { return formula_; }
     QLineEdit* ResultField() const { return result_; }
-    QAction* ViewAction(int id) const;
-    QAction* WindowAction(int id) const;
     ElementWindowManager& ElementWindows() { return elementWindows_; }
     // What the view shows now, for printing and export.
     Drawing CurrentDrawing() const;
@@ -89,7 +87,6 @@ private:
     QToolButton* composition_ = nullptr;
     QTimer heapTrim_;
     std::map<int, QAction*> viewActions_;
-    std::map<int, QAction*> windowActions_;
 };
 
 }  // namespace quorvin

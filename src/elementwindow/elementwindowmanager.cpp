@@ -46,13 +46,6 @@ void ElementWindowManager::WindowMoved(ElementWindow* window, Point where)
         cascade_.FirstWindowSettled(where);
 }
 
-void ElementWindowManager::SetDisplayMode(DisplayMode mode)
-{
-    ViewState view = view_;
-    view.DisplayMode = mode;
-    SetViewState(view);
-}
-
 void ElementWindowManager::SetViewState(const ViewState& view)
 {
     view_ = view;

@@ -32,8 +32,7 @@ public:
     // in the cascade. Returns it, or nullptr when z names no element.
     ElementWindow* OpenElementWindow(int z);
 
-    // Store the state the header bands follow and repaint the open windows.
-    void SetDisplayMode(DisplayMode mode);
+    // Stores the state the header bands follow and repaints the open windows.
     void SetViewState(const ViewState& view);
 
     ElementPage LastElementPage() const { return lastPage_; }

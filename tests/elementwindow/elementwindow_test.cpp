@@ -260,7 +260,7 @@ private slots:
         auto band = [&] { return window->grab().toImage().pixel(20, 60); };
         const Rgb normal = ElementColour(26, DisplayMode::Normal, InitialTemperature);
         QCOMPARE(band(), qRgb(normal.R, normal.G, normal.B));
-        manager.SetDisplayMode(DisplayMode::MeltingPoint);
+        manager.SetViewState({DisplayMode::MeltingPoint, false, InitialTemperature});
         const Rgb melting = ElementColour(26, DisplayMode::MeltingPoint, InitialTemperature);
         QCOMPARE(band(), qRgb(melting.R, melting.G, melting.B));
     }
@@ -344,7 +344,7 @@ private slots:
             Click(window, TabCentre(static_cast<ElementPage>(i)));
             QVERIFY2(Shown(window) == Drawn(window), PageTitle(static_cast<ElementPage>(i)));
         }
-        manager.SetDisplayMode(DisplayMode::MeltingPoint);
+        manager.SetViewState({DisplayMode::MeltingPoint, false, InitialTemperature});
         QCOMPARE(Shown(window), Drawn(window));
         Click(window, TabCentre(ElementPage::ShellsPage));
         // Each paint scatters the nucleus anew; the drawing has the one on show.
