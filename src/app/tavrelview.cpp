@@ -25,12 +25,14 @@ namespace quorvin {
 
 void PaintMainView(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& state)
 {
+    if (!state.GraphShown) {
+        DrawPeriodicTable(dc, layout, fonts, state);  // clears the view itself
+        return;
+    }
+    // The graph draws on the view's white background.
     const Size size = dc.ClientSize();
     dc.FillRect({0, 0, size.Width, size.Height}, White);
-    if (state.GraphShown)
-        DrawPropertyGraph(dc, layout, fonts, state.DisplayMode);
-    else
-        DrawPeriodicTable(dc, layout, fonts, state);
+    DrawPropertyGraph(dc, layout, fonts, state.DisplayMode);
 }
 
 namespace {
