@@ -16,8 +16,8 @@
 #include <QIcon>
 
 #include "app/commandline.h"
-#include "app/mainframe.h"
 #include "app/drawings.h"
+#include "app/mainframe.h"
 #include "data/elementjson.h"
 #include "elementwindow/windowrender.h"
 #include "molweight/formulacomposition.h"
@@ -104,10 +104,10 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
     UseCNumbers();
     const ViewState state = InitialState(line);
     const Drawing drawing =
-        line.Element ? ElementWindowDrawing(*line.Element, line.Page.value_or(ElementPage::PhysicalPage),
-                                            line.Half.value_or(PageHalf::First), state.DisplayMode,
-                                            state.CurrentTemperature)
-                     : MainViewDrawing(state, line.Width, line.Height);
+        line.Element
+            ? ElementWindowDrawing(*line.Element, line.Page.value_or(ElementPage::PhysicalPage),
+                                   line.Half.value_or(PageHalf::First), state.DisplayMode, state.CurrentTemperature)
+            : MainViewDrawing(state, line.Width, line.Height);
     const std::string error = SaveDrawing(drawing, line.ScreenshotFile);
     if (!error.empty()) {
         std::fprintf(stderr, "quorvin: %s\n", error.c_str());
@@ -128,20 +128,12 @@ int main(int argc, char** argv)
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
     switch (line.Action) {
-    case CommandAction::Help:
-        std::fputs(CommandLineUsage().c_str(), stdout);
-        return 0;
-    case CommandAction::Version:
-        std::puts("quorvin 1.1");
-        return 0;
-    case CommandAction::Screenshot:
-        return Screenshot(argc, argv, line);
-    case CommandAction::Formula:
-        return PrintFormula(line);
-    case CommandAction::Json:
-        return PrintJson(line);
-    case CommandAction::Run:
-        break;
+    case CommandAction::Help: std::fputs(CommandLineUsage().c_str(), stdout); return 0;
+    case CommandAction::Version: std::puts("quorvin 1.1"); return 0;
+    case CommandAction::Screenshot: return Screenshot(argc, argv, line);
+    case CommandAction::Formula: return PrintFormula(line);
+    case CommandAction::Json: return PrintJson(line);
+    case CommandAction::Run: break;
     }
 
     QApplication app(argc, argv);

@@ -19,7 +19,7 @@ run | test) ;;
 esac
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-liberation fontconfig desktop-file-utils
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -51,6 +51,9 @@ if [ "$action" = run ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
+
+echo "== Formatting"
+tools/check_format.sh
 
 echo "== Build with warnings as errors, and every test"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_WERROR=ON

@@ -92,8 +92,8 @@ struct Parser {
 bool Parser::Handle(const std::string& name, const std::optional<std::string>& inlineValue)
 {
     static const std::set<std::string> flags = {"--help", "--version", "--graph", "--composition"};
-    static const std::set<std::string> valued = {"--screenshot", "--size",    "--mode", "--temperature", "--element",
-                                                 "--page",       "--half",    "--formula", "--json"};
+    static const std::set<std::string> valued = {"--screenshot", "--size", "--mode",    "--temperature", "--element",
+                                                 "--page",       "--half", "--formula", "--json"};
     const bool isFlag = flags.count(name) != 0;
     if (!isFlag && valued.count(name) == 0)
         return Fail("unknown option " + Shown(name));

@@ -27,7 +27,7 @@ enum class CommandAction { Run, Help, Version, Screenshot, Formula, Json };
 struct CommandLine {
     CommandAction Action = CommandAction::Run;
     std::string ScreenshotFile;
-    int Width = 635;   // main window client size (below the menu bar)
+    int Width = 635;  // main window client size (below the menu bar)
     int Height = 499;
     std::optional<int> Mode;  // DisplayMode value
     bool Graph = false;
@@ -36,7 +36,7 @@ struct CommandLine {
     std::optional<ElementPage> Page;
     std::optional<PageHalf> Half;
     std::string Formula;
-    bool Composition = false;  // --formula prints the composition table
+    bool Composition = false;   // --formula prints the composition table
     std::string JsonSelection;  // "all", an atomic number or a symbol
 };
 

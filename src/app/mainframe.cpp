@@ -20,11 +20,11 @@
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
 #include "elementwindow/elementwindow.h"
-#include "paint/drawingdialogs.h"
 #include "molweight/formulacomposition.h"
 #include "molweight/formulaerror.h"
 #include "molweight/formulaevaluator.h"
 #include "molweight/formulatext.h"
+#include "paint/drawingdialogs.h"
 
 namespace quorvin {
 

@@ -75,7 +75,10 @@ char TypedLetter(const QKeyEvent& event)
 }  // namespace
 
 CTavrelView::CTavrelView(const ViewState& state, const TableLayout& layout, const FontCache& fonts, QWidget* parent)
-    : QWidget(parent), state_(state), layout_(layout), fonts_(fonts)
+    : QWidget(parent),
+      state_(state),
+      layout_(layout),
+      fonts_(fonts)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -158,9 +161,7 @@ void CTavrelView::PaintFocusFrame(DeviceContext& dc) const
     // A black ring three pixels wide over the cell's own frame line, and a
     // white one inside it: the one or the other shows on any cell colour.
     const Rect cell = ElementCellRect(layout_, focus_);
-    const auto inset = [&cell](int d) {
-        return Rect{cell.Left + d, cell.Top + d, cell.Right - d, cell.Bottom - d};
-    };
+    const auto inset = [&cell](int d) { return Rect{cell.Left + d, cell.Top + d, cell.Right - d, cell.Bottom - d}; };
     for (const int d : {-1, 0, 1})
         dc.FrameRect(inset(d), Black);
     dc.FrameRect(inset(2), White);

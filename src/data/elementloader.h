@@ -25,8 +25,8 @@ constexpr void CopyText(char (&field)[N], const char* text)
 }
 
 // Fills the identity of one element and starts its isotope list afresh.
-constexpr void SetElementIdentity(ElementTable& store, int z, const char* symbol, const char* name,
-                                  double atomicMass, int tableColumn, int tableRow)
+constexpr void SetElementIdentity(ElementTable& store, int z, const char* symbol, const char* name, double atomicMass,
+                                  int tableColumn, int tableRow)
 {
     ElementRecord& e = store[static_cast<std::size_t>(z)];
     CopyText(e.Symbol, symbol);
@@ -39,8 +39,7 @@ constexpr void SetElementIdentity(ElementTable& store, int z, const char* symbol
 
 // Appends one isotope row. A negative half-life marks a metastable isomer:
 // its magnitude is the half-life.
-constexpr void AddIsotope(ElementTable& store, int z, int massNumber, double abundance, double halfLife,
-                          DecayMode mode)
+constexpr void AddIsotope(ElementTable& store, int z, int massNumber, double abundance, double halfLife, DecayMode mode)
 {
     ElementRecord& e = store[static_cast<std::size_t>(z)];
     if (e.IsotopeCount >= MaxIsotopes)

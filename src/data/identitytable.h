@@ -17,6 +17,8 @@ struct IdentityRow {
     int TableRow;
 };
 
+// The table keeps its columns.
+// clang-format off
 inline constexpr IdentityRow IdentityTable[] = {
     // Z  Symbol  Name               AtomicMass col row
     {  0, " n"  , "Neutron"       ,       1.0,  0, 0},
@@ -139,5 +141,6 @@ inline constexpr IdentityRow IdentityTable[] = {
     {117, "Uus" , "Ununseptium"   ,     269.0, 16, 6},
     {118, "Uuo" , "Ununoctium"    ,     269.0, 17, 6},
 };
+// clang-format on
 
 }  // namespace quorvin

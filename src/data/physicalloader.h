@@ -14,8 +14,8 @@ constexpr void LoadPhysicalProperties(ElementTable& store)
         const PhysicalRow& r = PhysicalTable[z];
         if (r.Z != z)
             throw "physical property table out of order";
-        SetPhysicalProperties(store, z, r.AtomicRadius, r.PhotoelectricWork, r.MeltingPoint, r.BoilingPoint,
-                              r.Density, r.SpecificHeat, r.HeatOfFusion, r.HeatOfVaporization, r.ThermalExpansion,
+        SetPhysicalProperties(store, z, r.AtomicRadius, r.PhotoelectricWork, r.MeltingPoint, r.BoilingPoint, r.Density,
+                              r.SpecificHeat, r.HeatOfFusion, r.HeatOfVaporization, r.ThermalExpansion,
                               r.ThermalConductivity);
     }
 }

@@ -48,8 +48,8 @@ std::vector<Point> ElectronCentres(int radius, int count)
     for (int j = 0; j < count; ++j) {
         const float a = static_cast<float>(j) / static_cast<float>(count) * TwoPi;
         const double angle = a;
-        centres.push_back({static_cast<int>(std::cos(angle) * radius + 175.0),
-                           static_cast<int>(std::sin(angle) * radius + 330.0)});
+        centres.push_back(
+            {static_cast<int>(std::cos(angle) * radius + 175.0), static_cast<int>(std::sin(angle) * radius + 330.0)});
     }
     return centres;
 }

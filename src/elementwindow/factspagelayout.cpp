@@ -27,7 +27,9 @@ std::vector<std::string> WrapDescription(std::string_view text, int width, int m
     const std::size_t w = static_cast<std::size_t>(width);
     std::vector<std::string> lines;
     std::size_t p = 0;
-    auto slice = [&](std::size_t from, std::size_t to) { return std::string(text.substr(at[from], at[to] - at[from])); };
+    auto slice = [&](std::size_t from, std::size_t to) {
+        return std::string(text.substr(at[from], at[to] - at[from]));
+    };
     for (int j = 0; j < maxLines; ++j) {
         const std::size_t rest = length - p;
         if (rest <= w) {
@@ -70,16 +72,17 @@ FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page)
     FactsPageLayout layout;
     const int t = page.Top;
     const std::string values[6] = {
-        FormatText(" %s", e.Discoverer),
-        FormatText(" %s", e.DiscoveryDate),
-        FormatText(" %s", e.DiscoveryPlace),
-        Abundance(e.SolarSystemAbundance, " %.4g %%"),
-        Abundance(e.SeaAbundance, " %.1g mg/L"),
-        Abundance(e.CrustAbundance, " %.1g mg/kg"),
+        FormatText(" %s", e.Discoverer),         FormatText(" %s", e.DiscoveryDate),
+        FormatText(" %s", e.DiscoveryPlace),     Abundance(e.SolarSystemAbundance, " %.4g %%"),
+        Abundance(e.SeaAbundance, " %.1g mg/L"), Abundance(e.CrustAbundance, " %.1g mg/kg"),
     };
     static constexpr const char* Labels[6] = {
-        "Discovered by:",           "Discovery Date:",           "Discovery Location:",
-        "Abundance in Solar System:", "Abundance in Earth's Sea:", "Abundance in Earth's Crust:",
+        "Discovered by:",
+        "Discovery Date:",
+        "Discovery Location:",
+        "Abundance in Solar System:",
+        "Abundance in Earth's Sea:",
+        "Abundance in Earth's Crust:",
     };
     for (int r = 0; r < 6; ++r) {
         const int y = t + 18 * r;

@@ -37,7 +37,7 @@ struct FactLine {
 struct FactsPageLayout {
     std::vector<Rect> WhiteLines;
     std::vector<FactLine> Facts;
-    PlacedText Title;  // size 16, bold
+    PlacedText Title;                     // size 16, bold
     std::vector<PlacedText> Description;  // size 13, regular
 };
 

@@ -192,7 +192,7 @@ IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half,
     const int h = client.Height;
     IsotopePageLayout layout;
     layout.Background.push_back({{5, 140, w - 6, h - 5}, DialogFace});
-    layout.Titles = {{20, 159, "Isotope"},   {90, 146, "Decay"},   {90, 159, "Product"},
+    layout.Titles = {{20, 159, "Isotope"},    {90, 146, "Decay"},    {90, 159, "Product"},
                      {180, 159, "Half Life"}, {270, 146, "Natural"}, {270, 159, "Abundance"}};
     layout.ProductRowRects.fill(NoLink);
     layout.IsotopeProducts.fill(-1);

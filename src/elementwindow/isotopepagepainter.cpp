@@ -72,12 +72,8 @@ void DrawNuclideAndDecay(DeviceContext& dc, const IsotopeRow& row, RowFonts& fon
         case RunPiece::Kind::Text:
             DrawRunInFont(dc, x, row.Y + piece.Dy, piece.Text, fonts.Get(piece.Font, piece.Size));
             break;
-        case RunPiece::Kind::Arrow:
-            DrawDecayArrow(dc, x, row.Y);
-            break;
-        case RunPiece::Kind::Gap:
-            x += 3;
-            break;
+        case RunPiece::Kind::Arrow: DrawDecayArrow(dc, x, row.Y); break;
+        case RunPiece::Kind::Gap: x += 3; break;
         }
     }
     dc.SelectFont(previous);

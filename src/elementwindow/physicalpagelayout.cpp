@@ -57,15 +57,24 @@ PhysicalPageLayout LayOutPhysicalPage(const ElementRecord& e, Rect page)
     };
 
     static constexpr const char* Labels[PhysicalLineCount] = {
-        "Crystal Structure:",      "Density:",
-        "Heat Of Vaporization:  ", "Heat Of Fusion:",
-        "Specific Heat:",          "Thermal Conductivity:",
-        "Linear Expansion Coef: ", "Melting Point: ",
-        "Boiling Point:",          "Atomic Radius:",
-        "Covalent Radius:",        "Susceptibility:",
-        "Resistivity:",            "Electron Affinity:",
-        "Electric Dipole Polariz:", "Photoelectric Work:",
-        "Pauling Electronegativity:", "Oxidation State(s):",
+        "Crystal Structure:",
+        "Density:",
+        "Heat Of Vaporization:  ",
+        "Heat Of Fusion:",
+        "Specific Heat:",
+        "Thermal Conductivity:",
+        "Linear Expansion Coef: ",
+        "Melting Point: ",
+        "Boiling Point:",
+        "Atomic Radius:",
+        "Covalent Radius:",
+        "Susceptibility:",
+        "Resistivity:",
+        "Electron Affinity:",
+        "Electric Dipole Polariz:",
+        "Photoelectric Work:",
+        "Pauling Electronegativity:",
+        "Oxidation State(s):",
         "Ionization Potentials:",
     };
     for (int k = 0; k < PhysicalLineCount; ++k)
@@ -87,11 +96,12 @@ PhysicalPageLayout LayOutPhysicalPage(const ElementRecord& e, Rect page)
     }
     value(9, 0, Value(e.AtomicRadius, "%g Å"));
     value(10, 0, Value(e.CovalentRadius, "%3.2g Å"));
-    value(11, 0, e.MagneticSusceptibility == Ferromagnetic ? std::string("Ferromagnetic")
-                                                           : Value(e.MagneticSusceptibility, "%g microGauss"));
+    value(11, 0,
+          e.MagneticSusceptibility == Ferromagnetic ? std::string("Ferromagnetic")
+                                                    : Value(e.MagneticSusceptibility, "%g microGauss"));
     value(12, 0, Value(e.Resistivity, "%g nanoOhm"));
-    value(13, 0, e.ElectronAffinity == NotStableAffinity ? std::string("Not Stable")
-                                                         : Value(e.ElectronAffinity, "%4.3g eV"));
+    value(13, 0,
+          e.ElectronAffinity == NotStableAffinity ? std::string("Not Stable") : Value(e.ElectronAffinity, "%4.3g eV"));
     value(14, 0, Value(e.Polarizability, "%g ×10⁻²⁴ cm³"));
     value(15, 0, Value(e.PhotoelectricWork, "%g eV"));
     value(16, 0, Value(e.Electronegativity, "%0.2g "));

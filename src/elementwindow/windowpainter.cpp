@@ -192,28 +192,19 @@ void DrawTurnCorner(DeviceContext& dc)
     dc.SelectPen(previous);
 }
 
-void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state,
-               NucleusRandom& random)
+void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state, NucleusRandom& random)
 {
     const Rect page = PageRect(dc.ClientSize());
     switch (state.Page) {
-    case ElementPage::PhysicalPage:
-        PaintPhysicalPage(dc, element, page);
-        break;
+    case ElementPage::PhysicalPage: PaintPhysicalPage(dc, element, page); break;
     case ElementPage::XRayPage:
         PaintXRayPage(dc, element, page, state.XRayHalf);
         if (state.XRayHalf != PageHalf::Single)
             DrawTurnCorner(dc);
         break;
-    case ElementPage::IsotopePage:
-        PaintIsotopePage(dc, element, state.IsotopeHalf);
-        break;
-    case ElementPage::ShellsPage:
-        PaintShellsPage(dc, element, random);
-        break;
-    case ElementPage::MiscPage:
-        PaintFactsPage(dc, element, page);
-        break;
+    case ElementPage::IsotopePage: PaintIsotopePage(dc, element, state.IsotopeHalf); break;
+    case ElementPage::ShellsPage: PaintShellsPage(dc, element, random); break;
+    case ElementPage::MiscPage: PaintFactsPage(dc, element, page); break;
     }
 }
 

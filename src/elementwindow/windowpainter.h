@@ -27,8 +27,7 @@ void DrawDialogFace(DeviceContext& dc);
 void DrawHeaderBand(DeviceContext& dc, const ElementRecord& element, Rgb colour);
 void DrawWindowFrame(DeviceContext& dc);
 void DrawTabs(DeviceContext& dc, ElementPage current);
-void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state,
-               NucleusRandom& random);
+void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state, NucleusRandom& random);
 
 // A raised three-dimensional edge on the rectangle's two outermost rings:
 // outside light and dark shadow, inside highlight and shadow, as classic

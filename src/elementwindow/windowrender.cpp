@@ -33,9 +33,8 @@ QImage RenderElementWindow(int z, ElementPage page, PageHalf half, DisplayMode m
 QImage RenderElementWindow(const ElementRecord& element, const ElementWindowState& state, Rgb bandColour,
                            NucleusRandom& random)
 {
-    return RenderDrawing({ElementWindowClientSize, [&](DeviceContext& dc) {
-                              PaintElementWindow(dc, element, state, bandColour, random);
-                          }});
+    return RenderDrawing({ElementWindowClientSize,
+                          [&](DeviceContext& dc) { PaintElementWindow(dc, element, state, bandColour, random); }});
 }
 
 }  // namespace quorvin

@@ -9,8 +9,7 @@ double WavelengthAngstrom(double electronvolts)
     return 1.2398424349428935e-06 / electronvolts * 1e10;
 }
 
-const char* const FluorescenceLabels[FluorescenceLineCount] = {"Kα1", "Kα2", "Kβ1", "Lα1",
-                                                               "Lα2", "Lβ1", "Lβ2", "Lγ1"};
+const char* const FluorescenceLabels[FluorescenceLineCount] = {"Kα1", "Kα2", "Kβ1", "Lα1", "Lα2", "Lβ1", "Lβ2", "Lγ1"};
 const char* const BindingLabels[BindingLevelCount] = {"K",  "L1", "L2", "L3", "M1", "M2",
                                                       "M3", "M4", "M5", "N1", "N2", "N3"};
 

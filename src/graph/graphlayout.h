@@ -35,19 +35,19 @@ inline constexpr std::array<int, 7> PeriodEnds{2, 10, 18, 36, 54, 86, 118};
 std::string PeriodLabel(int z);
 
 // Text positions, relative to the plot area.
-inline constexpr int PeriodLabelOffset = 1;   // right of and below the line's top
-inline constexpr int AxisLabelColumns = 36;   // "Atomic Number" starts above element 36
-inline constexpr int AxisLabelGap = 5;        // below the plot
-inline constexpr int LeftTextInset = 19;      // unit and bound labels start this far left of the plot
-inline constexpr int MaxLabelRaise = 15;      // the max label's top above the plot
+inline constexpr int PeriodLabelOffset = 1;  // right of and below the line's top
+inline constexpr int AxisLabelColumns = 36;  // "Atomic Number" starts above element 36
+inline constexpr int AxisLabelGap = 5;       // below the plot
+inline constexpr int LeftTextInset = 19;     // unit and bound labels start this far left of the plot
+inline constexpr int MaxLabelRaise = 15;     // the max label's top above the plot
 
 // One plotted element: its dot, and the polyline point the curve passes
 // through. A run starts after a gap (or at the first value) and is joined
 // by lines from one point to the next; a run of one point is a lone dot.
 struct CurvePoint {
     int Z = 0;
-    Point At;   // (X(z), trunc(y))
-    Rect Dot;   // (x - 2, trunc(y - 2)) to (x + 4, trunc(y + 2)), an ellipse
+    Point At;  // (X(z), trunc(y))
+    Rect Dot;  // (x - 2, trunc(y - 2)) to (x + 4, trunc(y + 2)), an ellipse
     bool StartsRun = false;
 };
 

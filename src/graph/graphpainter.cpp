@@ -32,8 +32,8 @@ void DrawPeriodLines(DeviceContext& dc, const GraphLayout& graph)
         const int x = graph.X(z);
         dc.MoveTo(x, graph.Plot.Top);
         dc.LineTo(x, graph.Plot.Bottom);
-        DrawTextAt(dc, x + PeriodLabelOffset, graph.Plot.Top + PeriodLabelOffset, FontNumber::Arial22,
-                   PeriodLabelSize, TextStyle::Regular, PeriodLabel(z));
+        DrawTextAt(dc, x + PeriodLabelOffset, graph.Plot.Top + PeriodLabelOffset, FontNumber::Arial22, PeriodLabelSize,
+                   TextStyle::Regular, PeriodLabel(z));
     }
     dc.SelectPen(previous);
 }

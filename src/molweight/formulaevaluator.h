@@ -12,9 +12,9 @@
 namespace quorvin {
 
 // Bounds that keep every result meaningful and every evaluation finite.
-inline constexpr int MaxCount = 1000000;     // largest count or coefficient
-inline constexpr int MaxGroupDepth = 256;    // deepest group nesting; bounds the evaluator's recursion
-inline constexpr double MaxMass = 1.0e12;    // g/mole; below it a double still resolves the printed three decimals
+inline constexpr int MaxCount = 1000000;   // largest count or coefficient
+inline constexpr int MaxGroupDepth = 256;  // deepest group nesting; bounds the evaluator's recursion
+inline constexpr double MaxMass = 1.0e12;  // g/mole; below it a double still resolves the printed three decimals
 
 struct FormulaResult {
     double Mass = 0.0;                  // g/mole; > 0 when there is no error

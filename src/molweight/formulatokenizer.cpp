@@ -164,8 +164,7 @@ bool FormulaTokenizer::Next(FormulaToken& token, FormulaError& error)
         take(1, 1);
         token.Kind = FormulaTokenKind::Separator;
         return true;
-    default:
-        break;
+    default: break;
     }
     if (text_.substr(start, MiddleDot.size()) == MiddleDot) {
         take(MiddleDot.size(), 1);

@@ -23,8 +23,8 @@ enum class FormulaTokenKind {
 
 struct FormulaToken {
     FormulaTokenKind Kind = FormulaTokenKind::End;
-    int Position = 1;      // 1-based character position of the first character
-    std::string_view Text; // the token's characters in the formula
+    int Position = 1;       // 1-based character position of the first character
+    std::string_view Text;  // the token's characters in the formula
     int AtomicNumber = 0;
     int Count = 0;
 };

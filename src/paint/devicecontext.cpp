@@ -24,7 +24,9 @@ QColor ToQColor(Rgb colour)
 }
 
 DeviceContext::DeviceContext(QPainter& painter, Size clientSize)
-    : painter_(painter), clientSize_(clientSize), font_(painter.font())
+    : painter_(painter),
+      clientSize_(clientSize),
+      font_(painter.font())
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);

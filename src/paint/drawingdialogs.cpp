@@ -19,13 +19,13 @@ void PrintWithDialog(const Drawing& drawing, QWidget* parent)
 void ExportWithDialog(const Drawing& drawing, QWidget* parent)
 {
     QString filter;
-    QString name = QFileDialog::getSaveFileName(parent, QObject::tr("Export"), QStringLiteral("quorvin.png"),
-                                                QObject::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
-                                                &filter);
+    QString name = QFileDialog::getSaveFileName(
+        parent, QObject::tr("Export"), QStringLiteral("quorvin.png"),
+        QObject::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
     if (name.isEmpty())
         return;
     if (!IsDrawingFileName(name.toStdString()))
-        name += filter.contains(QLatin1String("*.svg")) ? QStringLiteral(".svg")
+        name += filter.contains(QLatin1String("*.svg"))   ? QStringLiteral(".svg")
                 : filter.contains(QLatin1String("*.pdf")) ? QStringLiteral(".pdf")
                                                           : QStringLiteral(".png");
     const std::string error = SaveDrawing(drawing, name.toStdString());

@@ -80,8 +80,7 @@ std::string SaveDrawing(const Drawing& drawing, const std::string& path)
         drawn = PaintDevice(pdf, drawing);
         break;
     }
-    case DrawingFileKind::Unknown:
-        break;
+    case DrawingFileKind::Unknown: break;
     }
     if (!drawn) {
         file.cancelWriting();

@@ -6,8 +6,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QPaintDevice>
 #include <QGlyphRun>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QString>
 #include <QTextLayout>

@@ -18,8 +18,8 @@ namespace quorvin {
 namespace {
 
 constexpr std::array<const char*, 8> PictureFiles{
-    ":/crystal/hexagonal.svg",   ":/crystal/cubic-body-centered.svg", ":/crystal/rhombohedral.svg",
-    ":/crystal/cubic.svg",       ":/crystal/cubic-face-centered.svg", ":/crystal/monoclinic.svg",
+    ":/crystal/hexagonal.svg",    ":/crystal/cubic-body-centered.svg", ":/crystal/rhombohedral.svg",
+    ":/crystal/cubic.svg",        ":/crystal/cubic-face-centered.svg", ":/crystal/monoclinic.svg",
     ":/crystal/orthorhombic.svg", ":/crystal/tetragonal.svg",
 };
 
@@ -61,7 +61,8 @@ private:
     {
         std::unique_ptr<QSvgRenderer>& renderer = renderers_[static_cast<std::size_t>(index)];
         if (!renderer) {
-            renderer = std::make_unique<QSvgRenderer>(QString::fromLatin1(PictureFiles[static_cast<std::size_t>(index)]));
+            renderer =
+                std::make_unique<QSvgRenderer>(QString::fromLatin1(PictureFiles[static_cast<std::size_t>(index)]));
         }
         return renderer->isValid() ? renderer.get() : nullptr;
     }

@@ -11,14 +11,10 @@ std::string FaceNameForFont(FontNumber font, bool bold)
     case FontNumber::Arial0:
     case FontNumber::Arial12:
     case FontNumber::Arial22:
-    case FontNumber::Arial23:
-        face = "Arial";
-        break;
+    case FontNumber::Arial23: face = "Arial"; break;
     case FontNumber::TimesNewRoman1:
     case FontNumber::TimesNewRoman20:
-    case FontNumber::TimesNewRoman21:
-        face = "Times New Roman";
-        break;
+    case FontNumber::TimesNewRoman21: face = "Times New Roman"; break;
     }
     if (bold)
         face += " Bold";

@@ -39,11 +39,8 @@ StateLegendLayout StateLegendFor(const TableLayout& layout)
     const int s = layout.LegendX1 + layout.LegendX2;
     const auto at = [s](double fraction) { return static_cast<int>(s * fraction); };
     return {
-        {at(0.66), layout.LegendY1},
-        {at(0.5), layout.LegendY2},
-        {at(0.66), layout.LegendY2},
-        {at(0.82), layout.LegendY2},
-        {at(0.66), layout.LegendY4},
+        {at(0.66), layout.LegendY1}, {at(0.5), layout.LegendY2},  {at(0.66), layout.LegendY2},
+        {at(0.82), layout.LegendY2}, {at(0.66), layout.LegendY4},
     };
 }
 

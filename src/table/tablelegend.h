@@ -63,7 +63,7 @@ inline constexpr int LargestX = 340;      // the largest value starts here
 inline constexpr int ValueY = 95;
 inline constexpr int ValuePixelHeight = 16;  // Liberation Sans Bold
 inline constexpr int BarTop = 94;
-inline constexpr int BarBottom = 110;        // each column's line stops before it
+inline constexpr int BarBottom = 110;  // each column's line stops before it
 inline constexpr Rect BarFrame{199, 93, 321, 111};
 inline constexpr Point ZeroMarkTop{260, 79};  // magnetic susceptibility's zero
 inline constexpr int ZeroMarkBottom = 96;

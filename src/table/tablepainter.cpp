@@ -79,8 +79,7 @@ void DrawCategoryLegend(DeviceContext& dc, const PaintContext& p)
 {
     for (const CategoryLegendEntry& entry : CategoryLegend) {
         const Point at = LegendPoint(p.Layout, entry.Place);
-        DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Bold,
-                   entry.Label);
+        DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Bold, entry.Label);
         const Rect swatch = LegendSwatchRect(at);
         dc.FillRect(swatch, ElementColour(entry.SampleElement, DisplayMode::Normal, p.View.CurrentTemperature));
         dc.FrameRect(swatch, FrameBrushColour);
@@ -272,8 +271,8 @@ bool SurfaceIsHighColour(DeviceContext& dc)
 
 }  // namespace
 
-void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view,
-                     int z, bool highColour)
+void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view, int z,
+                     bool highColour)
 {
     const PaintContext p{layout, fonts, view, highColour};
     DrawCell(dc, p, z, SymbolHeight(dc, fonts));

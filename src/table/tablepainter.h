@@ -19,7 +19,7 @@ void DrawPeriodicTable(DeviceContext& dc, const TableLayout& layout, const FontC
 
 // One element's cell (1..118; any other z draws nothing). `highColour` says
 // whether the surface shows bevels (IsHighColourDepth of its colour depth).
-void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view,
-                     int z, bool highColour);
+void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view, int z,
+                     bool highColour);
 
 }  // namespace quorvin

@@ -11,13 +11,13 @@
 #include <QtTest>
 
 #include "app/aboutdialog.h"
-#include "molweight/formulacases.h"
 #include "app/compositiondialog.h"
 #include "app/helpwindow.h"
 #include "app/mainframe.h"
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
 #include "app/temperatureslider.h"
+#include "molweight/formulacases.h"
 
 using namespace quorvin;
 
@@ -103,7 +103,8 @@ private slots:
     {
         CMainFrame frame;
         QCOMPARE(frame.windowTitle(), QStringLiteral("The Quorvin - The Quorvin"));
-        QCOMPARE(Entries(frame.menuBar()->actions().at(0)->menu()), QStringList({"&Print...", "&Export...", "-", "E&xit"}));
+        QCOMPARE(Entries(frame.menuBar()->actions().at(0)->menu()),
+                 QStringList({"&Print...", "&Export...", "-", "E&xit"}));
         QCOMPARE(Entries(Popup(frame, "&View")), TableSet);
         QVERIFY(Checked(Popup(frame, "&View")).isEmpty());
         QCOMPARE(Entries(Popup(frame, "&Window")), QStringList({"&Periodic Table", "&Graph"}));
@@ -327,8 +328,7 @@ private slots:
                 continue;
             frame.FormulaField()->setText(text);
             QCOMPARE(frame.ResultField()->text(), QStringLiteral("Formula Error"));
-            const QString reason =
-                QString::fromStdString(FormulaErrorMessage({row.kind, row.position, row.text}));
+            const QString reason = QString::fromStdString(FormulaErrorMessage({row.kind, row.position, row.text}));
             QCOMPARE(frame.ResultField()->toolTip(), reason);
         }
     }

@@ -42,7 +42,8 @@ qint64 ResidentBytes()
 QPoint CellCentre(const TableLayout& layout, int column, int row)
 {
     const int lift = row > 7 ? layout.FBlockLift : 0;
-    return {column * layout.CellWidth + 2 + layout.CellWidth / 2, row * layout.CellHeight + 5 - lift + layout.CellHeight / 2};
+    return {column * layout.CellWidth + 2 + layout.CellWidth / 2,
+            row * layout.CellHeight + 5 - lift + layout.CellHeight / 2};
 }
 
 void CloseAll(CMainFrame& frame)
@@ -115,8 +116,8 @@ private slots:
             for (int mode = 0; mode < DisplayModeCount; ++mode)
                 for (bool graph : {false, true}) {
                     const auto m = static_cast<DisplayMode>(mode);
-                    const bool tableOnly = m == DisplayMode::Normal || m == DisplayMode::State ||
-                                           m == DisplayMode::CrystalStructure;
+                    const bool tableOnly =
+                        m == DisplayMode::Normal || m == DisplayMode::State || m == DisplayMode::CrystalStructure;
                     const bool graphOnly = m == DisplayMode::NumberOfIsotopes || m == DisplayMode::AtomicMass;
                     if ((graph && tableOnly) || (!graph && graphOnly))
                         continue;

@@ -58,8 +58,8 @@ Rect CellOf(CMainFrame& frame, int z)
 // Keys as typed: arrows, Enter and Space by name, anything else letter by letter.
 void Press(QWidget* widget, const QStringList& keys)
 {
-    static const QMap<QString, Qt::Key> Named{{"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
-                                              {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
+    static const QMap<QString, Qt::Key> Named{{"Left", Qt::Key_Left},    {"Right", Qt::Key_Right},
+                                              {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},
                                               {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
     for (const QString& key : keys) {
         if (Named.contains(key))
@@ -166,7 +166,7 @@ private slots:
         CMainFrame frame;
         QVERIFY(ShowActive(frame));
         const Rect iron = CellOf(frame, 26);
-        const QPoint inner(iron.Left + 2, iron.Top + 2);  // on the bevel
+        const QPoint inner(iron.Left + 2, iron.Top + 2);                  // on the bevel
         const QPoint outer(iron.Left - 1, (iron.Top + iron.Bottom) / 2);  // in manganese's cell
         const QColor white(Qt::white);
         const QColor black(Qt::black);
@@ -242,8 +242,7 @@ private slots:
         QVERIFY(ShowActive(frame));
         Choose(frame, "&View", mode);
         const ViewState& state = frame.State();
-        const QString expected =
-            QString::fromStdString(CellToolTip(z, state.DisplayMode, state.CurrentTemperature));
+        const QString expected = QString::fromStdString(CellToolTip(z, state.DisplayMode, state.CurrentTemperature));
         const Rect cell = CellOf(frame, z);
         QCOMPARE(frame.View()->ToolTipAt(CentreOf(cell)), expected);
         QCOMPARE(frame.View()->ToolTipAt({cell.Left + 1, cell.Bottom - 2}), expected);

@@ -190,20 +190,20 @@ TEST_P(ElementJsonFields, Shows)
 INSTANTIATE_TEST_SUITE_P(
     Records, ElementJsonFields,
     testing::Values(FieldText{"1", "{\"AtomicNumber\":1,\"Symbol\":\"H\",\"Name\":\"Hydrogen\",\"AtomicMass\":1.0079,"},
-                    FieldText{"0", "\"Symbol\":\"n\""},                  // the padding blank goes
-                    FieldText{"1", "\"HeatOfVaporization\":null"},         // NoData
-                    FieldText{"He", "\"ElectronAffinity\":-1,"},           // not stable, a number
+                    FieldText{"0", "\"Symbol\":\"n\""},                      // the padding blank goes
+                    FieldText{"1", "\"HeatOfVaporization\":null"},           // NoData
+                    FieldText{"He", "\"ElectronAffinity\":-1,"},             // not stable, a number
                     FieldText{"Fe", "\"MagneticSusceptibility\":1000000,"},  // ferromagnetic, a number
-                    FieldText{"Fe", "\"CrystalStructure\":2,"},            // the code
+                    FieldText{"Fe", "\"CrystalStructure\":2,"},              // the code
                     FieldText{"Fe", "\"OxidationStates\":[2,3,null,null,null,null,null,null,null,null]"},
-                    FieldText{"Cu", "\"FluorescenceEnergies\":[8.04778,8.02783,8.90529,0.9297,0.9297,0.9498,null,null]"},
+                    FieldText{"Cu",
+                              "\"FluorescenceEnergies\":[8.04778,8.02783,8.90529,0.9297,0.9297,0.9498,null,null]"},
                     FieldText{"H", "\"BindingEnergies\":[13.6,null,null,null,null,null,null,null,null,null,null,null]"},
                     FieldText{"Tc", "{\"MassNumber\":99,\"HalfLife\":21600,\"DecayMode\":\"IsomericTransition\","
                                     "\"NaturalAbundance\":0,\"IsMetastable\":true}"},
                     FieldText{"1", "{\"MassNumber\":1,\"HalfLife\":0,\"DecayMode\":\"Stable\",\"NaturalAbundance\":"
                                    "99.9885,\"IsMetastable\":false}"},
-                    FieldText{"Uun", "\"AtomicNumber\":110,"},
-                    FieldText{"Rn", "\"CrystalStructure\":5,"},
+                    FieldText{"Uun", "\"AtomicNumber\":110,"}, FieldText{"Rn", "\"CrystalStructure\":5,"},
                     FieldText{"113", "\"CrystalStructure\":null,"},
                     FieldText{"13", "\"Discoverer\":\"Hans Christian \xC3\x98rsted\""}));  // UTF-8 passes through
 
@@ -213,10 +213,20 @@ TEST(ElementJsonTest, FindElement)
         const char* selection;
         std::optional<int> z;
     };
-    const Case cases[] = {{"26", 26},       {"0", 0},           {"118", 118},        {"Fe", 26},
-                          {"n", 0},         {"Uuo", 118},       {"H", 1},            {"fe", std::nullopt},
-                          {"119", std::nullopt}, {"-1", std::nullopt}, {"", std::nullopt}, {" H", std::nullopt},
-                          {"26x", std::nullopt}, {"Xx", std::nullopt}};
+    const Case cases[] = {{"26", 26},
+                          {"0", 0},
+                          {"118", 118},
+                          {"Fe", 26},
+                          {"n", 0},
+                          {"Uuo", 118},
+                          {"H", 1},
+                          {"fe", std::nullopt},
+                          {"119", std::nullopt},
+                          {"-1", std::nullopt},
+                          {"", std::nullopt},
+                          {" H", std::nullopt},
+                          {"26x", std::nullopt},
+                          {"Xx", std::nullopt}};
     for (const Case& c : cases)
         EXPECT_EQ(FindElement(c.selection), c.z) << '"' << c.selection << '"';
     EXPECT_FALSE(ElementsJson("Unobtainium"));

@@ -35,21 +35,15 @@ TEST_P(IdentityTest, RecordHoldsIdentity)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, IdentityTest,
-    testing::Values(IdentityCase{0, " n", "Neutron", 1.0, 0, 0}, IdentityCase{1, " H", "Hydrogen", 1.0079, 0, 0},
-                    IdentityCase{2, "He", "Helium", 4.0026, 17, 0},
-                    IdentityCase{15, " P", "Phosphorus", 30.97376, 14, 2},
-                    IdentityCase{17, "Cl", "Chlorine", 35.453, 16, 2},
-                    IdentityCase{43, "Tc", "Technetium", 97.0, 6, 4},
-                    IdentityCase{57, "La", "Lanthanum", 138.91, 2, 8},
-                    IdentityCase{69, "Tm", "Thulium", 168.934, 14, 8},
-                    IdentityCase{72, "Hf", "Hafnium", 178.49, 3, 5},
-                    IdentityCase{86, "Rn", "Radon", 222.0, 17, 5},
-                    IdentityCase{89, "Ac", "Actinium", 227.0, 2, 9},
-                    IdentityCase{97, "Bk", "Berkelium", 247.0, 10, 9},
-                    IdentityCase{104, "Rf", "Rutherfordium", 261.0, 3, 6},
-                    IdentityCase{109, "Mt", "Meitnerium", 268.0, 8, 6},
-                    IdentityCase{110, "Uun", "Ununnilium", 269.0, 9, 6},
-                    IdentityCase{118, "Uuo", "Ununoctium", 269.0, 17, 6}),
+    testing::Values(
+        IdentityCase{0, " n", "Neutron", 1.0, 0, 0}, IdentityCase{1, " H", "Hydrogen", 1.0079, 0, 0},
+        IdentityCase{2, "He", "Helium", 4.0026, 17, 0}, IdentityCase{15, " P", "Phosphorus", 30.97376, 14, 2},
+        IdentityCase{17, "Cl", "Chlorine", 35.453, 16, 2}, IdentityCase{43, "Tc", "Technetium", 97.0, 6, 4},
+        IdentityCase{57, "La", "Lanthanum", 138.91, 2, 8}, IdentityCase{69, "Tm", "Thulium", 168.934, 14, 8},
+        IdentityCase{72, "Hf", "Hafnium", 178.49, 3, 5}, IdentityCase{86, "Rn", "Radon", 222.0, 17, 5},
+        IdentityCase{89, "Ac", "Actinium", 227.0, 2, 9}, IdentityCase{97, "Bk", "Berkelium", 247.0, 10, 9},
+        IdentityCase{104, "Rf", "Rutherfordium", 261.0, 3, 6}, IdentityCase{109, "Mt", "Meitnerium", 268.0, 8, 6},
+        IdentityCase{110, "Uun", "Ununnilium", 269.0, 9, 6}, IdentityCase{118, "Uuo", "Ununoctium", 269.0, 17, 6}),
     [](const testing::TestParamInfo<IdentityCase>& row) { return "Z" + std::to_string(row.param.z); });
 
 TEST(ElementStoreTest, EveryElementHasAUniqueCellAndFittingTexts)

@@ -21,10 +21,10 @@ bool HasFacts(int z)
 TEST(FactsAudit, CoverageAndTexts)
 {
     const std::set<std::string> places = {
-        "Ancient", "Austria", "Denmark", "England", "England & France", "England & Sweden", "Finland", "France",
-        "France & Germany", "Germany", "Germany & England", "Great Britain", "Italy", "Romania", "Russia",
-        "Scotland", "South America", "Spain", "Sweden", "Sweden & Germany", "Switzerland", "United States",
-        "United States & USSR"};
+        "Ancient", "Austria",          "Denmark",          "England",       "England & France",    "England & Sweden",
+        "Finland", "France",           "France & Germany", "Germany",       "Germany & England",   "Great Britain",
+        "Italy",   "Romania",          "Russia",           "Scotland",      "South America",       "Spain",
+        "Sweden",  "Sweden & Germany", "Switzerland",      "United States", "United States & USSR"};
     int ancient = 0;
     for (int z = 0; z <= LastElement; ++z) {
         const ElementRecord& e = Element(z);

@@ -24,43 +24,39 @@ TEST_P(RuleTableTest, GivesTheConfigurationOfItsRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RuleTableTest,
-    testing::Values(ConfigurationCase{1, "1s1"}, ConfigurationCase{2, "1s2"}, ConfigurationCase{3, "[He] 2s1"},
-                    ConfigurationCase{4, "[He] 2s2"}, ConfigurationCase{5, "[He] 2s2 2p1"},
-                    ConfigurationCase{10, "[He] 2s2 2p6"}, ConfigurationCase{11, "[Ne] 3s1"},
-                    ConfigurationCase{12, "[Ne] 3s2"}, ConfigurationCase{13, "[Ne] 3s2 3p1"},
-                    ConfigurationCase{18, "[Ne] 3s2 3p6"}, ConfigurationCase{19, "[Ar] 4s1"},
-                    ConfigurationCase{20, "[Ar] 4s2"}, ConfigurationCase{21, "[Ar] 3d1 4s2"},
-                    ConfigurationCase{23, "[Ar] 3d3 4s2"}, ConfigurationCase{24, "[Ar] 3d5 4s1"},
-                    ConfigurationCase{25, "[Ar] 3d5 4s2"}, ConfigurationCase{26, "[Ar] 3d6 4s2"},
-                    ConfigurationCase{28, "[Ar] 3d8 4s2"}, ConfigurationCase{29, "[Ar] 3d10 4s1"},
-                    ConfigurationCase{30, "[Ar] 3d10 4s2"}, ConfigurationCase{31, "[Ar] 3d10 4s2 4p1"},
-                    ConfigurationCase{36, "[Ar] 3d10 4s2 4p6"}, ConfigurationCase{37, "[Kr] 5s1"},
-                    ConfigurationCase{38, "[Kr] 5s2"}, ConfigurationCase{39, "[Kr] 4d1 5s2"},
-                    ConfigurationCase{40, "[Kr] 4d2 5s2"}, ConfigurationCase{41, "[Kr] 4d4 5s1"},
-                    ConfigurationCase{45, "[Kr] 4d8 5s1"}, ConfigurationCase{46, "[Kr] 4d10"},
-                    ConfigurationCase{47, "[Kr] 4d10 5s1"}, ConfigurationCase{48, "[Kr] 4d10 5s2"},
-                    ConfigurationCase{49, "[Kr] 4d10 5s2 5p1"}, ConfigurationCase{54, "[Kr] 4d10 5s2 5p6"},
-                    ConfigurationCase{55, "[Xe] 6s1"}, ConfigurationCase{56, "[Xe] 6s2"},
-                    ConfigurationCase{57, "[Xe] 5d1 6s2"}, ConfigurationCase{58, "[Xe] 4f2 6s2"},
-                    ConfigurationCase{63, "[Xe] 4f7 6s2"}, ConfigurationCase{64, "[Xe] 4f7 5d1 6s2"},
-                    ConfigurationCase{65, "[Xe] 4f9 6s2"}, ConfigurationCase{70, "[Xe] 4f14 6s2"},
-                    ConfigurationCase{71, "[Xe] 4f14 5d1 6s2"}, ConfigurationCase{77, "[Xe] 4f14 5d7 6s2"},
-                    ConfigurationCase{78, "[Xe] 4f14 5d9 6s1"}, ConfigurationCase{79, "[Xe] 4f14 5d10 6s1"},
-                    ConfigurationCase{80, "[Xe] 4f14 5d10 6s2"}, ConfigurationCase{81, "[Xe] 4f14 5d10 6s2 6p1"},
-                    ConfigurationCase{82, "[Xe] 4f14 5d10 6s2 6p2"},
-                    ConfigurationCase{86, "[Xe] 4f14 5d10 6s2 6p6"}, ConfigurationCase{87, "[Rn] 7s1"},
-                    ConfigurationCase{88, "[Rn] 7s2"}, ConfigurationCase{89, "[Rn] 6d1 7s2"},
-                    ConfigurationCase{90, "[Rn] 6d2 7s2"}, ConfigurationCase{91, "[Rn] 5f2 6d1 7s2"},
-                    ConfigurationCase{93, "[Rn] 5f4 6d1 7s2"}, ConfigurationCase{94, "[Rn] 5f6 7s2"},
-                    ConfigurationCase{95, "[Rn] 5f7 7s2"}, ConfigurationCase{96, "[Rn] 5f7 6d1 7s2"},
-                    ConfigurationCase{97, "[Rn] 5f8 6d1 7s2"}, ConfigurationCase{98, "[Rn] 5f10 7s2"},
-                    ConfigurationCase{102, "[Rn] 5f14 7s2"}, ConfigurationCase{103, "[Rn] 5f14 6d1 7s2"},
-                    ConfigurationCase{109, "[Rn] 5f14 6d7 7s2"},
-                    // 110 to 118 continue filling 6d and then 7p.
-                    ConfigurationCase{110, "[Rn] 5f14 6d8 7s2"}, ConfigurationCase{111, "[Rn] 5f14 6d9 7s2"},
-                    ConfigurationCase{112, "[Rn] 5f14 6d10 7s2"},
-                    ConfigurationCase{113, "[Rn] 5f14 6d10 7s2 7p1"},
-                    ConfigurationCase{118, "[Rn] 5f14 6d10 7s2 7p6"}),
+    testing::Values(
+        ConfigurationCase{1, "1s1"}, ConfigurationCase{2, "1s2"}, ConfigurationCase{3, "[He] 2s1"},
+        ConfigurationCase{4, "[He] 2s2"}, ConfigurationCase{5, "[He] 2s2 2p1"}, ConfigurationCase{10, "[He] 2s2 2p6"},
+        ConfigurationCase{11, "[Ne] 3s1"}, ConfigurationCase{12, "[Ne] 3s2"}, ConfigurationCase{13, "[Ne] 3s2 3p1"},
+        ConfigurationCase{18, "[Ne] 3s2 3p6"}, ConfigurationCase{19, "[Ar] 4s1"}, ConfigurationCase{20, "[Ar] 4s2"},
+        ConfigurationCase{21, "[Ar] 3d1 4s2"}, ConfigurationCase{23, "[Ar] 3d3 4s2"},
+        ConfigurationCase{24, "[Ar] 3d5 4s1"}, ConfigurationCase{25, "[Ar] 3d5 4s2"},
+        ConfigurationCase{26, "[Ar] 3d6 4s2"}, ConfigurationCase{28, "[Ar] 3d8 4s2"},
+        ConfigurationCase{29, "[Ar] 3d10 4s1"}, ConfigurationCase{30, "[Ar] 3d10 4s2"},
+        ConfigurationCase{31, "[Ar] 3d10 4s2 4p1"}, ConfigurationCase{36, "[Ar] 3d10 4s2 4p6"},
+        ConfigurationCase{37, "[Kr] 5s1"}, ConfigurationCase{38, "[Kr] 5s2"}, ConfigurationCase{39, "[Kr] 4d1 5s2"},
+        ConfigurationCase{40, "[Kr] 4d2 5s2"}, ConfigurationCase{41, "[Kr] 4d4 5s1"},
+        ConfigurationCase{45, "[Kr] 4d8 5s1"}, ConfigurationCase{46, "[Kr] 4d10"},
+        ConfigurationCase{47, "[Kr] 4d10 5s1"}, ConfigurationCase{48, "[Kr] 4d10 5s2"},
+        ConfigurationCase{49, "[Kr] 4d10 5s2 5p1"}, ConfigurationCase{54, "[Kr] 4d10 5s2 5p6"},
+        ConfigurationCase{55, "[Xe] 6s1"}, ConfigurationCase{56, "[Xe] 6s2"}, ConfigurationCase{57, "[Xe] 5d1 6s2"},
+        ConfigurationCase{58, "[Xe] 4f2 6s2"}, ConfigurationCase{63, "[Xe] 4f7 6s2"},
+        ConfigurationCase{64, "[Xe] 4f7 5d1 6s2"}, ConfigurationCase{65, "[Xe] 4f9 6s2"},
+        ConfigurationCase{70, "[Xe] 4f14 6s2"}, ConfigurationCase{71, "[Xe] 4f14 5d1 6s2"},
+        ConfigurationCase{77, "[Xe] 4f14 5d7 6s2"}, ConfigurationCase{78, "[Xe] 4f14 5d9 6s1"},
+        ConfigurationCase{79, "[Xe] 4f14 5d10 6s1"}, ConfigurationCase{80, "[Xe] 4f14 5d10 6s2"},
+        ConfigurationCase{81, "[Xe] 4f14 5d10 6s2 6p1"}, ConfigurationCase{82, "[Xe] 4f14 5d10 6s2 6p2"},
+        ConfigurationCase{86, "[Xe] 4f14 5d10 6s2 6p6"}, ConfigurationCase{87, "[Rn] 7s1"},
+        ConfigurationCase{88, "[Rn] 7s2"}, ConfigurationCase{89, "[Rn] 6d1 7s2"}, ConfigurationCase{90, "[Rn] 6d2 7s2"},
+        ConfigurationCase{91, "[Rn] 5f2 6d1 7s2"}, ConfigurationCase{93, "[Rn] 5f4 6d1 7s2"},
+        ConfigurationCase{94, "[Rn] 5f6 7s2"}, ConfigurationCase{95, "[Rn] 5f7 7s2"},
+        ConfigurationCase{96, "[Rn] 5f7 6d1 7s2"}, ConfigurationCase{97, "[Rn] 5f8 6d1 7s2"},
+        ConfigurationCase{98, "[Rn] 5f10 7s2"}, ConfigurationCase{102, "[Rn] 5f14 7s2"},
+        ConfigurationCase{103, "[Rn] 5f14 6d1 7s2"}, ConfigurationCase{109, "[Rn] 5f14 6d7 7s2"},
+        // 110 to 118 continue filling 6d and then 7p.
+        ConfigurationCase{110, "[Rn] 5f14 6d8 7s2"}, ConfigurationCase{111, "[Rn] 5f14 6d9 7s2"},
+        ConfigurationCase{112, "[Rn] 5f14 6d10 7s2"}, ConfigurationCase{113, "[Rn] 5f14 6d10 7s2 7p1"},
+        ConfigurationCase{118, "[Rn] 5f14 6d10 7s2 7p6"}),
     [](const testing::TestParamInfo<ConfigurationCase>& row) { return "Z" + std::to_string(row.param.z); });
 
 TEST(ElectronConfiguration, WritesEverySubshellInDisplayOrder)
@@ -103,16 +99,13 @@ TEST_P(ShellOccupancyTest, SumsTheSubshellsByShell)
     EXPECT_EQ(ShellOccupancy(GetParam().z), GetParam().shells);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elements, ShellOccupancyTest,
-                         testing::Values(ShellCase{1, {1, 0, 0, 0, 0, 0, 0}}, ShellCase{26, {2, 8, 14, 2, 0, 0, 0}},
-                                         ShellCase{46, {2, 8, 18, 18, 0, 0, 0}},
-                                         ShellCase{86, {2, 8, 18, 32, 18, 8, 0}},
-                                         ShellCase{110, {2, 8, 18, 32, 32, 16, 2}},
-                                         ShellCase{112, {2, 8, 18, 32, 32, 18, 2}},
-                                         ShellCase{118, {2, 8, 18, 32, 32, 18, 8}}),
-                         [](const testing::TestParamInfo<ShellCase>& row) {
-                             return "Z" + std::to_string(row.param.z);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Elements, ShellOccupancyTest,
+    testing::Values(ShellCase{1, {1, 0, 0, 0, 0, 0, 0}}, ShellCase{26, {2, 8, 14, 2, 0, 0, 0}},
+                    ShellCase{46, {2, 8, 18, 18, 0, 0, 0}}, ShellCase{86, {2, 8, 18, 32, 18, 8, 0}},
+                    ShellCase{110, {2, 8, 18, 32, 32, 16, 2}}, ShellCase{112, {2, 8, 18, 32, 32, 18, 2}},
+                    ShellCase{118, {2, 8, 18, 32, 32, 18, 8}}),
+    [](const testing::TestParamInfo<ShellCase>& row) { return "Z" + std::to_string(row.param.z); });
 
 // Labels 8 pixels a character, counts 4.
 int FakeWidth(std::string_view text, bool superscript)

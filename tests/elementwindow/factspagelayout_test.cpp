@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WrapTest,
     testing::Values(WrapCase{"Empty", "", {""}}, WrapCase{"Exactly56", std::string(56, 'x'), {std::string(56, 'x')}},
                     // The 57th character is a blank: the break falls right there.
-                    WrapCase{"BlankAtTheLimit", "Ab" + std::string(54, 'c') + " dd", {"Ab" + std::string(54, 'c'), " dd"}},
+                    WrapCase{
+                        "BlankAtTheLimit", "Ab" + std::string(54, 'c') + " dd", {"Ab" + std::string(54, 'c'), " dd"}},
                     // Otherwise back to the last blank before it.
                     WrapCase{"BackToTheLastBlank", "One " + A55, {"One", " " + A55}},
                     // A run of more than 55 characters without a blank is broken at the line's end.
                     WrapCase{"LongRun", B60 + " end", {B60.substr(0, 56), "bbbb end"}},
-                    WrapCase{"LongRunAfterABreak", "Word " + B60,
-                             {"Word", " " + B60.substr(0, 55), "bbbbb"}},
+                    WrapCase{"LongRunAfterABreak", "Word " + B60, {"Word", " " + B60.substr(0, 55), "bbbbb"}},
                     // Multi-byte characters count once and are never split.
                     WrapCase{"Utf8", "Ö" + std::string(54, 'o') + "ö ab", {"Ö" + std::string(54, 'o') + "ö", " ab"}}),
     [](const testing::TestParamInfo<WrapCase>& row) { return row.param.name; });

@@ -119,20 +119,20 @@ TEST_P(DecayRowTest, ColourAndLink)
     EXPECT_EQ(layout.Rows[0].Link.IsEmpty(), GetParam().product < 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, DecayRowTest,
-    testing::Values(DecayCase{"Stable", DecayMode::Stable, Black, -1},
-                    DecayCase{"BetaMinus", DecayMode::BetaMinus, {255, 0, 0}, 93},
-                    DecayCase{"Alpha", DecayMode::Alpha, {0, 0, 255}, 90},
-                    DecayCase{"BetaPlus", DecayMode::BetaPlus, {0, 200, 0}, 91},
-                    DecayCase{"ElectronCapture", DecayMode::ElectronCapture, {128, 64, 64}, 91},
-                    DecayCase{"DoubleAlpha", DecayMode::DoubleAlpha, {128, 0, 64}, 88},
-                    DecayCase{"IsomericTransition", DecayMode::IsomericTransition, {255, 255, 0}, -1},
-                    DecayCase{"SpontaneousFission", DecayMode::SpontaneousFission, Black, -1},
-                    DecayCase{"NeutronEmission", DecayMode::NeutronEmission, Black, -1},
-                    DecayCase{"ProtonEmission", DecayMode::ProtonEmission, Black, 91},
-                    DecayCase{"UnknownCode", static_cast<DecayMode>(42), Black, -1}),
-    [](const testing::TestParamInfo<DecayCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, DecayRowTest,
+                         testing::Values(DecayCase{"Stable", DecayMode::Stable, Black, -1},
+                                         DecayCase{"BetaMinus", DecayMode::BetaMinus, {255, 0, 0}, 93},
+                                         DecayCase{"Alpha", DecayMode::Alpha, {0, 0, 255}, 90},
+                                         DecayCase{"BetaPlus", DecayMode::BetaPlus, {0, 200, 0}, 91},
+                                         DecayCase{"ElectronCapture", DecayMode::ElectronCapture, {128, 64, 64}, 91},
+                                         DecayCase{"DoubleAlpha", DecayMode::DoubleAlpha, {128, 0, 64}, 88},
+                                         DecayCase{
+                                             "IsomericTransition", DecayMode::IsomericTransition, {255, 255, 0}, -1},
+                                         DecayCase{"SpontaneousFission", DecayMode::SpontaneousFission, Black, -1},
+                                         DecayCase{"NeutronEmission", DecayMode::NeutronEmission, Black, -1},
+                                         DecayCase{"ProtonEmission", DecayMode::ProtonEmission, Black, 91},
+                                         DecayCase{"UnknownCode", static_cast<DecayMode>(42), Black, -1}),
+                         [](const testing::TestParamInfo<DecayCase>& row) { return row.param.name; });
 
 TEST(IsotopeRows, AlphaOfALightElementLinksToTheNeutron)
 {

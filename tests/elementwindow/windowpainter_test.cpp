@@ -6,13 +6,13 @@
 #include <QImage>
 #include <QtTest>
 
-#include "support/pixels.h"
 #include "data/elementstore.h"
 #include "elementwindow/isotopepagelayout.h"
 #include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/windowrender.h"
 #include "recordfixtures.h"
+#include "support/pixels.h"
 #include "table/elementcolour.h"
 
 using namespace quorvin;
@@ -200,7 +200,7 @@ private slots:
     void shellsOfHydrogen()
     {
         const QImage image = Render(NamedRecord(1, " H", "Hydrogen", 1.0079), ElementPage::ShellsPage);
-        COMPARE_PIXEL(image, 187, 330, (Rgb{0, 0, 255}));  // the one electron
+        COMPARE_PIXEL(image, 187, 330, (Rgb{0, 0, 255}));             // the one electron
         QVERIFY(CountPixels(image, {172, 316, 179, 320}, Dark) > 0);  // the orbit of radius 12
         QCOMPARE(CountPixels(image, {172, 300, 179, 313}, Dark), 0);  // nothing further out
         auto red = [](Rgb c) { return c.R > 200 && c.G < 60 && c.B < 60; };
@@ -258,9 +258,9 @@ private slots:
         for (int r = 0; r < 6; ++r)
             COMPARE_PIXEL(image, 330, 154 + 16 + 18 * r, White);
         COMPARE_PIXEL(image, 330, 154 + 128, White);
-        QVERIFY(CountPixels(image, {10, 264, 150, 281}, Dark) > 50);   // the title
-        QVERIFY(CountPixels(image, {10, 284, 200, 297}, Dark) > 50);   // the description's line
-        QCOMPARE(CountPixels(image, {10, 300, 200, 313}, Dark), 0);    // and only one
+        QVERIFY(CountPixels(image, {10, 264, 150, 281}, Dark) > 50);  // the title
+        QVERIFY(CountPixels(image, {10, 284, 200, 297}, Dark) > 50);  // the description's line
+        QCOMPARE(CountPixels(image, {10, 300, 200, 313}, Dark), 0);   // and only one
     }
 
     void headerBandFollowsTheDisplayMode_data()
@@ -277,8 +277,8 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(int, colourMode);
-        const QImage image = RenderElementWindow(26, ElementPage::PhysicalPage, PageHalf::First,
-                                                 static_cast<DisplayMode>(mode));
+        const QImage image =
+            RenderElementWindow(26, ElementPage::PhysicalPage, PageHalf::First, static_cast<DisplayMode>(mode));
         COMPARE_PIXEL(image, 20, 60, ElementColour(26, static_cast<DisplayMode>(colourMode), InitialTemperature));
     }
 
@@ -338,8 +338,8 @@ private slots:
         for (int z = 0; z <= LastElement; ++z) {
             for (int page = 0; page < ElementPageCount; ++page) {
                 for (PageHalf half : {PageHalf::First, PageHalf::Second}) {
-                    const QImage image = RenderElementWindow(z, static_cast<ElementPage>(page), half,
-                                                             DisplayMode::Normal);
+                    const QImage image =
+                        RenderElementWindow(z, static_cast<ElementPage>(page), half, DisplayMode::Normal);
                     QCOMPARE(image.size(), QSize(345, 456));
                     COMPARE_PIXEL(image, 0, 455, Black);
                 }

@@ -69,12 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{"BetweenTabsBelow", P::PhysicalPage, {100, 139}, P::PhysicalPage, F, F, false, -1, -1},
                     ClickCase{"CornerTurnsIsotopes", P::IsotopePage, {344, 455}, P::IsotopePage, S, F, true, -1, -1},
                     ClickCase{"CornerTurnsXRay", P::XRayPage, {305, 416}, P::XRayPage, F, S, true, -1, -1},
-                    ClickCase{"CornerInertOnPhysical", P::PhysicalPage, {320, 430}, P::PhysicalPage, F, F, false, -1,
-                              -1},
+                    ClickCase{
+                        "CornerInertOnPhysical", P::PhysicalPage, {320, 430}, P::PhysicalPage, F, F, false, -1, -1},
                     ClickCase{"ProductLink", P::IsotopePage, {100, 175}, P::IsotopePage, F, F, false, -1, 30},
                     ClickCase{"RightOfTheLink", P::IsotopePage, {173, 175}, P::IsotopePage, F, F, false, -1, -1},
-                    ClickCase{"LinksOnlyOnIsotopePage", P::ShellsPage, {100, 175}, P::ShellsPage, F, F, false, -1,
-                              -1}),
+                    ClickCase{"LinksOnlyOnIsotopePage", P::ShellsPage, {100, 175}, P::ShellsPage, F, F, false, -1, -1}),
     [](const testing::TestParamInfo<ClickCase>& row) { return row.param.name; });
 
 TEST(Click, TurningTwiceComesBackAndHalvesOutliveAPageChange)
@@ -149,7 +148,7 @@ TEST(ChoosePage, NextAndPreviousWrapAround)
         ElementPage to;
     };
     const Row rows[] = {
-        {P::PhysicalPage, 1, P::XRayPage},  {P::ShellsPage, 1, P::MiscPage},    {P::MiscPage, 1, P::PhysicalPage},
+        {P::PhysicalPage, 1, P::XRayPage},  {P::ShellsPage, 1, P::MiscPage},   {P::MiscPage, 1, P::PhysicalPage},
         {P::PhysicalPage, -1, P::MiscPage}, {P::IsotopePage, -1, P::XRayPage}, {P::ShellsPage, 5, P::ShellsPage},
         {P::XRayPage, -6, P::PhysicalPage}, {P::MiscPage, 0, P::MiscPage},
     };

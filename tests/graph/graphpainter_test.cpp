@@ -153,7 +153,8 @@ private slots:
     void axisLabelSitsBelowTheThirtySixthColumn()
     {
         const Fixture f;
-        const QImage axis = Text(f.graph.X(36), f.graph.Plot.Bottom + 5, TextStyle::Regular, 13, Black, "Atomic Number");
+        const QImage axis =
+            Text(f.graph.X(36), f.graph.Plot.Bottom + 5, TextStyle::Regular, 13, Black, "Atomic Number");
         QVERIFY(ContainsInk(f.Graph(DisplayMode::Density), axis));
     }
 
@@ -167,7 +168,8 @@ private slots:
         QVERIFY(!title.isEmpty());
         const int leftMargin = title.left();
         const int rightMargin = View.Width - 1 - title.right();
-        QVERIFY2(std::abs(leftMargin - rightMargin) <= 4, qPrintable(QString("%1 vs %2").arg(leftMargin).arg(rightMargin)));
+        QVERIFY2(std::abs(leftMargin - rightMargin) <= 4,
+                 qPrintable(QString("%1 vs %2").arg(leftMargin).arg(rightMargin)));
         // The ink spans the mode's own title (titles differ in length).
         int advance = 0;
         Render([&](DeviceContext& dc) {
@@ -192,7 +194,8 @@ private slots:
                                         [](QColor c) { return c != Qt::white; });
             QVERIFY(ink.isEmpty());
         } else {
-            const QImage reference = Text(plot.Left - 19, (plot.Top + plot.Bottom) / 2, TextStyle::Vertical, 13, Black, unit);
+            const QImage reference =
+                Text(plot.Left - 19, (plot.Top + plot.Bottom) / 2, TextStyle::Vertical, 13, Black, unit);
             QVERIFY(ContainsInk(image, reference));
         }
     }
@@ -213,8 +216,10 @@ private slots:
             return;
         }
         const GraphBoundTexts texts = FormatGraphBounds(*bounds);
-        QVERIFY(ContainsInk(image, Text(plot.Left - 19, plot.Top - 15, TextStyle::Regular, 12, GraphTitleColour, texts.Max)));
-        QVERIFY(ContainsInk(image, Text(plot.Left - 19, plot.Bottom, TextStyle::Regular, 12, GraphTitleColour, texts.Min)));
+        QVERIFY(ContainsInk(image,
+                            Text(plot.Left - 19, plot.Top - 15, TextStyle::Regular, 12, GraphTitleColour, texts.Max)));
+        QVERIFY(
+            ContainsInk(image, Text(plot.Left - 19, plot.Bottom, TextStyle::Regular, 12, GraphTitleColour, texts.Min)));
     }
 
     void atomicMassIsOneUnbrokenCurve()

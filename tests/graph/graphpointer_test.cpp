@@ -21,7 +21,8 @@ std::vector<CurvePoint> CurveOf(DisplayMode mode, Size client)
 
 TEST(NearestGraphElement, EachDotFindsItsOwnElement)
 {
-    for (const DisplayMode mode : {DisplayMode::AtomicMass, DisplayMode::Density, DisplayMode::MagneticSusceptibility}) {
+    for (const DisplayMode mode :
+         {DisplayMode::AtomicMass, DisplayMode::Density, DisplayMode::MagneticSusceptibility}) {
         for (const Size client : {Client, Size{1270, 952}}) {
             for (const CurvePoint& point : CurveOf(mode, client)) {
                 if (!ComputeGraphLayout(client).Plot.Contains(point.At.X, point.At.Y))

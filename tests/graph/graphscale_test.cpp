@@ -52,18 +52,17 @@ TEST_P(BoundFormatTest, ChosenFromBothBounds)
     EXPECT_EQ(ChooseBoundFormat(GetParam().bounds), GetParam().format);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, BoundFormatTest,
-    testing::Values(FormatRow{"WithinTenth", {-0.05, 0.09}, BoundFormat::Scientific2},
-                    FormatRow{"MinAtMinusTenth", {-0.1, 0.05}, BoundFormat::Fixed2},
-                    FormatRow{"MaxAtTenth", {0.0, 0.1}, BoundFormat::Fixed2},
-                    FormatRow{"WithinOne", {-0.5, 0.99}, BoundFormat::Fixed2},
-                    FormatRow{"MaxAtOne", {0.0, 1.0}, BoundFormat::Fixed1},
-                    FormatRow{"WithinTen", {-9.9, 9.9}, BoundFormat::Fixed1},
-                    FormatRow{"MaxAtTen", {0.0, 10.0}, BoundFormat::Fixed2},
-                    FormatRow{"LargeMin", {-10.0, 0.0}, BoundFormat::Fixed2},
-                    FormatRow{"AtomicMass", {1.0079, 269.0}, BoundFormat::Fixed2}),
-    RowName<FormatRow>);
+INSTANTIATE_TEST_SUITE_P(Bounds, BoundFormatTest,
+                         testing::Values(FormatRow{"WithinTenth", {-0.05, 0.09}, BoundFormat::Scientific2},
+                                         FormatRow{"MinAtMinusTenth", {-0.1, 0.05}, BoundFormat::Fixed2},
+                                         FormatRow{"MaxAtTenth", {0.0, 0.1}, BoundFormat::Fixed2},
+                                         FormatRow{"WithinOne", {-0.5, 0.99}, BoundFormat::Fixed2},
+                                         FormatRow{"MaxAtOne", {0.0, 1.0}, BoundFormat::Fixed1},
+                                         FormatRow{"WithinTen", {-9.9, 9.9}, BoundFormat::Fixed1},
+                                         FormatRow{"MaxAtTen", {0.0, 10.0}, BoundFormat::Fixed2},
+                                         FormatRow{"LargeMin", {-10.0, 0.0}, BoundFormat::Fixed2},
+                                         FormatRow{"AtomicMass", {1.0079, 269.0}, BoundFormat::Fixed2}),
+                         RowName<FormatRow>);
 
 struct TextRow {
     const char* name;
@@ -79,16 +78,15 @@ TEST_P(FormatBoundTest, WritesLikePrintf)
     EXPECT_EQ(FormatBound(GetParam().value, GetParam().format), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FormatBoundTest,
-    testing::Values(TextRow{"Scientific", 1.536e-5, BoundFormat::Scientific2, "1.54E-05"},
-                    TextRow{"NegativeScientific", -0.05, BoundFormat::Scientific2, "-5.00E-02"},
-                    TextRow{"ZeroScientific", 0.0, BoundFormat::Scientific2, "0.00E+00"},
-                    TextRow{"TwoDecimals", 0.5, BoundFormat::Fixed2, "0.50"},
-                    TextRow{"OneDecimalRounded", 7.26, BoundFormat::Fixed1, "7.3"},
-                    TextRow{"LowerBoundOfHeatOfVaporization", 81.0, BoundFormat::Fixed2, "81.00"},
-                    TextRow{"Negative", -272.2, BoundFormat::Fixed2, "-272.20"}),
-    RowName<TextRow>);
+INSTANTIATE_TEST_SUITE_P(Values, FormatBoundTest,
+                         testing::Values(TextRow{"Scientific", 1.536e-5, BoundFormat::Scientific2, "1.54E-05"},
+                                         TextRow{"NegativeScientific", -0.05, BoundFormat::Scientific2, "-5.00E-02"},
+                                         TextRow{"ZeroScientific", 0.0, BoundFormat::Scientific2, "0.00E+00"},
+                                         TextRow{"TwoDecimals", 0.5, BoundFormat::Fixed2, "0.50"},
+                                         TextRow{"OneDecimalRounded", 7.26, BoundFormat::Fixed1, "7.3"},
+                                         TextRow{"LowerBoundOfHeatOfVaporization", 81.0, BoundFormat::Fixed2, "81.00"},
+                                         TextRow{"Negative", -272.2, BoundFormat::Fixed2, "-272.20"}),
+                         RowName<TextRow>);
 
 TEST(GraphScaleTest, MapsMaxToTopAndMinToBottom)
 {

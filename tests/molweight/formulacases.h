@@ -82,8 +82,7 @@ inline const Malformed MalformedFormulas[] = {
     {"DigitsOnly", "12", K::NoElement, 3, ""},
     {"CoefficientOnlyHydrate", "CuSO4.5", K::NoElement, 8, ""},
     {"CoefficientBeforeSeparator", "5.H2O", K::NoElement, 2, "."},
-    {"NestedGroupsOverflowMass", "((((((H999999)999999)999999)999999)999999)999999)", K::MassTooLarge, 15,
-    "999999"},
+    {"NestedGroupsOverflowMass", "((((((H999999)999999)999999)999999)999999)999999)", K::MassTooLarge, 15, "999999"},
 };
 
 }  // namespace quorvin::test

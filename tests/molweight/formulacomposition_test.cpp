@@ -39,15 +39,17 @@ TEST_P(CompositionTest, CountsAtomsInOrderOfFirstAppearance)
     EXPECT_NEAR(composition.Mass, EvaluateFormula(c.formula).Mass, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formulas, CompositionTest,
-    testing::Values(CompositionCase{"Water", "H2O", {{1, 2}, {8, 1}}},
-                    CompositionCase{"RepeatedElement", "CH3COOH", {{6, 2}, {1, 4}, {8, 2}}},
-                    CompositionCase{"GroupWithCount", "Fe2(SO4)3", {{26, 2}, {16, 3}, {8, 12}}},
-                    CompositionCase{"Hydrate", "CuSO4.5H2O", {{29, 1}, {16, 1}, {8, 9}, {1, 10}}},
-                    CompositionCase{"NestedBrackets", "Mg3(PO4)2.[Ca(OH)2]3",
-                                    {{12, 3}, {15, 2}, {8, 14}, {20, 3}, {1, 6}}}),
-    [](const testing::TestParamInfo<CompositionCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formulas, CompositionTest,
+                         testing::Values(CompositionCase{"Water", "H2O", {{1, 2}, {8, 1}}},
+                                         CompositionCase{"RepeatedElement", "CH3COOH", {{6, 2}, {1, 4}, {8, 2}}},
+                                         CompositionCase{"GroupWithCount", "Fe2(SO4)3", {{26, 2}, {16, 3}, {8, 12}}},
+                                         CompositionCase{"Hydrate", "CuSO4.5H2O", {{29, 1}, {16, 1}, {8, 9}, {1, 10}}},
+                                         CompositionCase{"NestedBrackets",
+                                                         "Mg3(PO4)2.[Ca(OH)2]3",
+                                                         {{12, 3}, {15, 2}, {8, 14}, {20, 3}, {1, 6}}}),
+                         [](const testing::TestParamInfo<CompositionCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(CompositionTest, MalformedFormulaGivesTheCalculatorsError)
 {
@@ -59,11 +61,10 @@ TEST(CompositionTest, MalformedFormulaGivesTheCalculatorsError)
 
 TEST(CompositionTest, TableIsTabSeparated)
 {
-    EXPECT_EQ(CompositionTable(ComposeFormula("H2O")),
-              "Element\tAtoms\tAtomic mass\tTotal mass\tMass %\n"
-              "H\t2\t1.00790\t2.016\t11.189\n"
-              "O\t1\t15.99940\t15.999\t88.811\n"
-              "Total\t\t\t18.015\t100.000\n");
+    EXPECT_EQ(CompositionTable(ComposeFormula("H2O")), "Element\tAtoms\tAtomic mass\tTotal mass\tMass %\n"
+                                                       "H\t2\t1.00790\t2.016\t11.189\n"
+                                                       "O\t1\t15.99940\t15.999\t88.811\n"
+                                                       "Total\t\t\t18.015\t100.000\n");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/elementstore.h"
-#include "molweight/molweight.h"
 #include "molweight/formulacases.h"
+#include "molweight/molweight.h"
 
 using namespace quorvin;
 using namespace quorvin::test;
@@ -41,10 +41,7 @@ TEST_P(KnownMassTest, ShowsMass)
     EXPECT_EQ(FormulaResultText(EvaluateFormula(GetParam().formula)), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formulas, KnownMassTest,
-    testing::ValuesIn(KnownMasses),
-    RowName<KnownMass>);
+INSTANTIATE_TEST_SUITE_P(Formulas, KnownMassTest, testing::ValuesIn(KnownMasses), RowName<KnownMass>);
 
 // Formulas whose structure must come to the same mass as a flat spelling.
 struct SameMass {
@@ -60,23 +57,22 @@ TEST_P(SameMassTest, EqualsFlatFormula)
     EXPECT_NEAR(MassOf(GetParam().formula), MassOf(GetParam().flat), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formulas, SameMassTest,
-    testing::Values(SameMass{"NestedGroups", "K4[Fe(CN)6]", "K4FeC6N6"},
-                    SameMass{"DeepNesting", "((((H)2)3)5)7", "H210"},
-                    SameMass{"BracketsAndParentheses", "[Co(NH3)6]Cl3", "CoN6H18Cl3"},
-                    SameMass{"GroupInsideHydrate", "CuSO4.5(H2O)", "CuSO4H10O5"},
-                    SameMass{"NestedGroupsInsideHydrate", "Na2CO3.10[H(OH)]", "Na2CO3H20O10"},
-                    SameMass{"MiddleDotSeparator", "CuSO4\u00b75H2O", "CuSO4H10O5"},
-                    SameMass{"StarSeparator", "CuSO4*5H2O", "CuSO4H10O5"},
-                    SameMass{"SeveralParts", "2NH3.H2O.3HCl", "N2H6H2OH3Cl3"},
-                    SameMass{"LeadingCoefficient", "2H2O", "H4O2"},
-                    SameMass{"BlanksBetweenTokens", " Ca ( O H ) 2 . 3 H 2 O ", "Ca(OH)2.3H2O"},
-                    SameMass{"TabsAreBlanks", "Ca\t(OH)2", "Ca(OH)2"},
-                    SameMass{"OneIsAllowed", "H1O1", "HO"},
-                    SameMass{"CountJustInside", "H1000000", "[[H1000]1000]"},
-                    SameMass{"CapitalsSplitSymbols", "CO", "OC"}),
-    RowName<SameMass>);
+INSTANTIATE_TEST_SUITE_P(Formulas, SameMassTest,
+                         testing::Values(SameMass{"NestedGroups", "K4[Fe(CN)6]", "K4FeC6N6"},
+                                         SameMass{"DeepNesting", "((((H)2)3)5)7", "H210"},
+                                         SameMass{"BracketsAndParentheses", "[Co(NH3)6]Cl3", "CoN6H18Cl3"},
+                                         SameMass{"GroupInsideHydrate", "CuSO4.5(H2O)", "CuSO4H10O5"},
+                                         SameMass{"NestedGroupsInsideHydrate", "Na2CO3.10[H(OH)]", "Na2CO3H20O10"},
+                                         SameMass{"MiddleDotSeparator", "CuSO4\u00b75H2O", "CuSO4H10O5"},
+                                         SameMass{"StarSeparator", "CuSO4*5H2O", "CuSO4H10O5"},
+                                         SameMass{"SeveralParts", "2NH3.H2O.3HCl", "N2H6H2OH3Cl3"},
+                                         SameMass{"LeadingCoefficient", "2H2O", "H4O2"},
+                                         SameMass{"BlanksBetweenTokens", " Ca ( O H ) 2 . 3 H 2 O ", "Ca(OH)2.3H2O"},
+                                         SameMass{"TabsAreBlanks", "Ca\t(OH)2", "Ca(OH)2"},
+                                         SameMass{"OneIsAllowed", "H1O1", "HO"},
+                                         SameMass{"CountJustInside", "H1000000", "[[H1000]1000]"},
+                                         SameMass{"CapitalsSplitSymbols", "CO", "OC"}),
+                         RowName<SameMass>);
 
 TEST(FormulaEvaluatorTest, SymbolsAreTheStoreSymbols)
 {
@@ -127,10 +123,7 @@ TEST_P(MalformedTest, ReportsKindAndPosition)
     EXPECT_EQ(FormulaResultText(result), "Formula Error");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formulas, MalformedTest,
-    testing::ValuesIn(MalformedFormulas),
-    RowName<Malformed>);
+INSTANTIATE_TEST_SUITE_P(Formulas, MalformedTest, testing::ValuesIn(MalformedFormulas), RowName<Malformed>);
 
 TEST(FormulaEvaluatorTest, BoundsGroupNesting)
 {

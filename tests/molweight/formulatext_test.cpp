@@ -38,12 +38,10 @@ TEST_P(MessageTest, SaysReasonAndPosition)
     EXPECT_EQ(FormulaErrorMessage(*result.Error), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulas, MessageTest,
-                         testing::Values(Message{"Xx", "unknown element 'Xx' at 1"},
-                                         Message{"Ca(OH", "unclosed '(' at 3"},
-                                         Message{"CuSO4.", "nothing after '.' at 6"},
-                                         Message{"H2()", "empty group at 3"},
-                                         Message{"H2 3", "count '3' with nothing to count at 4"},
-                                         Message{"12", "no element at 3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, MessageTest,
+    testing::Values(Message{"Xx", "unknown element 'Xx' at 1"}, Message{"Ca(OH", "unclosed '(' at 3"},
+                    Message{"CuSO4.", "nothing after '.' at 6"}, Message{"H2()", "empty group at 3"},
+                    Message{"H2 3", "count '3' with nothing to count at 4"}, Message{"12", "no element at 3"}));
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "support/pixels.h"
 #include "paint/devicecontext.h"
+#include "support/pixels.h"
 #include "table/fontcache.h"
 
 using namespace quorvin;
@@ -102,8 +102,8 @@ private slots:
         s.dc.Rectangle({40, 40, 50, 45});
         const QImage& image = s.Done();
         QCOMPARE(InkBounds(image), QRect(10, 10, 40, 35));
-        QVERIFY(IsColour(image, 20, 17, Black));   // the ellipse's inside takes the brush
-        QVERIFY(IsColour(image, 40, 40, Red));     // the rectangle's outline takes the pen
+        QVERIFY(IsColour(image, 20, 17, Black));  // the ellipse's inside takes the brush
+        QVERIFY(IsColour(image, 40, 40, Red));    // the rectangle's outline takes the pen
         QVERIFY(IsColour(image, 49, 44, Red));
         QVERIFY(IsColour(image, 45, 42, Black));
     }

@@ -37,6 +37,5 @@ inline QRect InkBounds(const QImage& image, QRgb background = qRgb(255, 255, 255
 
 }  // namespace quorvin::test
 
-#define COMPARE_PIXEL(image, x, y, colour)                                                  \
-    QCOMPARE(quorvin::test::ColourName(quorvin::test::PixelAt(image, x, y)), \
-             quorvin::test::ColourName(colour))
+#define COMPARE_PIXEL(image, x, y, colour)                                                                             \
+    QCOMPARE(quorvin::test::ColourName(quorvin::test::PixelAt(image, x, y)), quorvin::test::ColourName(colour))

@@ -103,11 +103,10 @@ struct TypedCase {
 TEST(ElementForTypedText, SymbolThenNameThenSymbolStart)
 {
     const TypedCase cases[] = {
-        {"c", 6},       {"C", 6},        {"ca", 20},      {"CA", 20},     {"cal", 20},
-        {"calif", 98},  {"car", 6},      {"fe", 26},      {"iro", 26},    {"h", 1},
-        {"he", 2},      {"hel", 2},      {"n", 7},        {"ne", 10},     {"nep", 93},
-        {"x", 54},      {"sil", 14},     {"silv", 47},    {"uun", 110},   {"uu", 110},
-        {"ununo", 118}, {"", 0},         {"q", 0},        {"xyz", 0},     {"carbonx", 0},
+        {"c", 6},    {"C", 6},    {"ca", 20},  {"CA", 20},     {"cal", 20},  {"calif", 98}, {"car", 6},
+        {"fe", 26},  {"iro", 26}, {"h", 1},    {"he", 2},      {"hel", 2},   {"n", 7},      {"ne", 10},
+        {"nep", 93}, {"x", 54},   {"sil", 14}, {"silv", 47},   {"uun", 110}, {"uu", 110},   {"ununo", 118},
+        {"", 0},     {"q", 0},    {"xyz", 0},  {"carbonx", 0},
     };
     for (const TypedCase& c : cases)
         EXPECT_EQ(ElementForTypedText(c.Text), c.Z) << '"' << c.Text << '"';

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "support/pixels.h"
 #include "paint/devicecontext.h"
 #include "paint/drawingexport.h"
+#include "support/pixels.h"
 #include "table/fontcache.h"
 #include "table/fontrules.h"
 
@@ -124,8 +124,9 @@ private slots:
             dc.SelectFont(MakeFont("Arial", PixelHeightForSize(15)));
             width = dc.GetTextExtent("W").Width;
         });
-        const QImage atLeft = Render(
-            [&](DeviceContext& dc) { DrawTextAt(dc, 100 - width / 2, 10, FontNumber::Arial0, 15, TextStyle::Regular, "W"); });
+        const QImage atLeft = Render([&](DeviceContext& dc) {
+            DrawTextAt(dc, 100 - width / 2, 10, FontNumber::Arial0, 15, TextStyle::Regular, "W");
+        });
         QCOMPARE(centred, atLeft);
         const QImage empty = Render(
             [](DeviceContext& dc) { DrawTextCentered(dc, 100, 10, FontNumber::Arial0, 15, TextStyle::Bold, ""); });

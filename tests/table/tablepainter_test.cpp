@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "support/pixels.h"
 #include "data/elementstore.h"
 #include "paint/devicecontext.h"
+#include "support/pixels.h"
 #include "table/celltexts.h"
 #include "table/crystalpictures.h"
 #include "table/elementcolour.h"
@@ -397,8 +397,8 @@ private slots:
     {
         QTest::addColumn<int>("cx");
         QTest::addColumn<int>("cy");
-        for (auto [cx, cy] : {std::pair{1, 1}, {3, 2}, {12, 9}, {40, 70}, {200, 100}, {100, 400}, {1920, 1080},
-                              {3840, 2160}})
+        for (auto [cx, cy] :
+             {std::pair{1, 1}, {3, 2}, {12, 9}, {40, 70}, {200, 100}, {100, 400}, {1920, 1080}, {3840, 2160}})
             QTest::newRow((QByteArray::number(cx) + "x" + QByteArray::number(cy)).constData()) << cx << cy;
     }
 
