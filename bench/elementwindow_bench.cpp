@@ -14,6 +14,7 @@
 #include "elementwindow/windowpainter.h"
 #include "paint/devicecontext.h"
 #include "table/elementcolour.h"
+#include "viewstate/viewstate.h"
 
 namespace {
 

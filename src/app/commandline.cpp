@@ -6,7 +6,7 @@
 #include <set>
 
 #include "paint/drawingfile.h"
-#include "table/displaymode.h"
+#include "viewstate/displaymode.h"
 
 namespace quorvin {
 

@@ -4,7 +4,7 @@
 // window's drawing is elementwindow/windowrender.h's ElementWindowDrawing.
 
 #include "paint/drawingexport.h"
-#include "table/displaymode.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 

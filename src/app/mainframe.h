@@ -12,9 +12,9 @@
 
 #include "elementwindow/elementwindowmanager.h"
 #include "paint/drawingexport.h"
-#include "table/displaymode.h"
 #include "table/fontcache.h"
 #include "table/tablelayout.h"
+#include "viewstate/viewstate.h"
 
 class QAction;
 class QLineEdit;

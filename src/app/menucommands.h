@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "table/displaymode.h"
+#include "viewstate/displaymode.h"
 
 class QMenu;
 class QMenuBar;

@@ -18,9 +18,9 @@
 #include <QWidget>
 
 #include "table/cellnavigation.h"
-#include "table/displaymode.h"
 #include "table/fontcache.h"
 #include "table/tablelayout.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 

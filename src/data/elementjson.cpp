@@ -87,12 +87,6 @@ private:
     bool first_ = true;
 };
 
-std::string Trimmed(const char* symbol)
-{
-    while (*symbol == ' ')
-        ++symbol;
-    return symbol;
-}
 
 }  // namespace
 
@@ -119,7 +113,7 @@ std::string ElementJson(const ElementRecord& e)
     JsonWriter w(out);
     w.Open();
     w.Key("AtomicNumber"), w.Int(e.AtomicNumber);
-    w.Key("Symbol"), w.Text(Trimmed(e.Symbol).c_str());
+    w.Key("Symbol"), w.Text(std::string(BareSymbol(e)).c_str());
     w.Key("Name"), w.Text(e.Name);
     w.Key("AtomicMass"), w.Number(e.AtomicMass);
     w.Key("Density"), w.Value(e.Density);
@@ -190,7 +184,7 @@ std::optional<int> FindElement(std::string_view selection)
     if (error == std::errc() && end == selection.data() + selection.size())
         return IsElementNumber(z) ? std::optional<int>(z) : std::nullopt;
     for (int i = 0; i <= LastElement; ++i)
-        if (Trimmed(Element(i).Symbol) == selection)
+        if (BareSymbol(Element(i)) == selection)
             return i;
     return std::nullopt;
 }

@@ -12,7 +12,9 @@
 //    element is ferromagnetic.
 // Texts are zero-terminated UTF-8 within their fixed sizes.
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace quorvin {
 
@@ -119,5 +121,25 @@ struct ElementRecord {
     double FluorescenceEnergies[FluorescenceLineCount] = {};  // keV: Ka1 Ka2 Kb1 La1 La2 Lb1 Lb2 Lg1
     double BindingEnergies[BindingLevelCount] = {};           // eV: K L1 L2 L3 M1..M5 N1 N2 N3
 };
+
+// A text field up to its terminator (or its whole size, should it have none).
+template <std::size_t N>
+constexpr std::string_view RecordText(const char (&field)[N])
+{
+    std::size_t length = 0;
+    while (length < N && field[length] != '\0')
+        ++length;
+    return {field, length};
+}
+
+// The symbol without the blank that right-aligns one-letter symbols: "H",
+// "He", "Uun".
+constexpr std::string_view BareSymbol(const ElementRecord& element)
+{
+    std::string_view symbol = RecordText(element.Symbol);
+    while (!symbol.empty() && symbol.front() == ' ')
+        symbol.remove_prefix(1);
+    return symbol;
+}
 
 }  // namespace quorvin

@@ -15,7 +15,7 @@
 #include "elementwindow/elementpage.h"
 #include "elementwindow/nucleusrandom.h"
 #include "paint/geometry.h"
-#include "table/displaymode.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 

@@ -10,7 +10,7 @@
 #include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowstate.h"
 #include "paint/drawingexport.h"
-#include "table/displaymode.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "data/elementstore.h"
 
@@ -37,11 +36,7 @@ GraphLayout ComputeGraphLayout(Size client)
 
 std::string PeriodLabel(int z)
 {
-    const char* const symbol = Element(z).Symbol;
-    std::string label(symbol, strnlen(symbol, sizeof Element(z).Symbol));
-    if (!label.empty() && label.front() == ' ')
-        label.erase(0, 1);
-    return label;
+    return std::string(BareSymbol(Element(z)));
 }
 
 std::vector<CurvePoint> ComputeCurve(const GraphLayout& layout, const GraphScale& scale, const GraphValues& values)

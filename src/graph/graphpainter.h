@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "paint/geometry.h"
-#include "table/displaymode.h"
+#include "viewstate/displaymode.h"
 
 namespace quorvin {
 

@@ -1,6 +1,5 @@
 #include "graph/graphpointer.h"
 
-#include <cstring>
 #include <optional>
 
 #include "data/elementstore.h"
@@ -57,7 +56,7 @@ std::vector<std::string> DescribeGraphPoint(int z, DisplayMode mode)
         value = "Not Stable";
     else
         value = NoDataText;
-    return {std::string(e.Name, strnlen(e.Name, sizeof e.Name)) + " (" + std::to_string(z) + ")",
+    return {std::string(RecordText(e.Name)) + " (" + std::to_string(z) + ")",
             std::string(property->Title) + ": " + value};
 }
 

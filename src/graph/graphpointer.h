@@ -10,7 +10,7 @@
 
 #include "graph/graphlayout.h"
 #include "paint/geometry.h"
-#include "table/displaymode.h"
+#include "viewstate/displaymode.h"
 
 namespace quorvin {
 

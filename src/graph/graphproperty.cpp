@@ -34,36 +34,6 @@ constexpr GraphProperty GraphProperties[] = {
 };
 // clang-format on
 
-// The record's field for a mode, before any gap rule; nothing for modes
-// without a graph.
-std::optional<double> FieldValue(DisplayMode mode, const ElementRecord& e)
-{
-    switch (mode) {
-    case M::AtomicMass: return e.AtomicMass;
-    case M::Density: return e.Density;
-    case M::HeatOfVaporization: return e.HeatOfVaporization;
-    case M::HeatOfFusion: return e.HeatOfFusion;
-    case M::SpecificHeat: return e.SpecificHeat;
-    case M::ThermalConductivity: return e.ThermalConductivity;
-    case M::ThermalExpansion: return e.ThermalExpansion;
-    case M::MeltingPoint: return e.MeltingPoint;
-    case M::BoilingPoint: return e.BoilingPoint;
-    case M::AtomicRadius: return e.AtomicRadius;
-    case M::CovalentRadius: return e.CovalentRadius;
-    case M::MagneticSusceptibility: return e.MagneticSusceptibility;
-    case M::Resistivity: return e.Resistivity;
-    case M::ElectronAffinity: return e.ElectronAffinity;
-    case M::Polarizability: return e.Polarizability;
-    case M::PhotoelectricWork: return e.PhotoelectricWork;
-    case M::Electronegativity: return e.Electronegativity;
-    case M::NumberOfIsotopes: return static_cast<double>(e.IsotopeCount);
-    case M::Normal:
-    case M::State:
-    case M::CrystalStructure: break;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<GraphProperty> GraphPropertyFor(DisplayMode mode)
@@ -77,7 +47,7 @@ std::optional<GraphProperty> GraphPropertyFor(DisplayMode mode)
 
 std::optional<double> GraphValue(DisplayMode mode, const ElementRecord& element)
 {
-    const std::optional<double> v = FieldValue(mode, element);
+    const std::optional<double> v = DisplayModeValue(mode, element);
     if (!v || *v == NoData)
         return std::nullopt;
     if (mode == M::MagneticSusceptibility && *v == Ferromagnetic)

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "data/elementrecord.h"
-#include "table/displaymode.h"
+#include "viewstate/displaymode.h"
 
 namespace quorvin {
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "data/elementstore.h"
 
@@ -44,11 +43,7 @@ const SymbolIndex& Index()
         // Ascending, so that were a symbol ever spelt twice the higher
         // atomic number would win.
         for (int z = 1; z <= LastElement; ++z) {
-            const char* const field = Element(z).Symbol;
-            std::string_view stored(field, strnlen(field, sizeof Element(z).Symbol));
-            if (!stored.empty() && stored.front() == ' ')
-                stored.remove_prefix(1);
-            const int slot = SymbolSlot(stored);
+            const int slot = SymbolSlot(BareSymbol(Element(z)));
             if (slot >= 0)
                 built[static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(z);
         }

@@ -24,13 +24,6 @@ std::string Whole(double value)
     return Fixed(value, 0);
 }
 
-std::string SymbolOf(int z)
-{
-    std::string_view symbol = Element(z).Symbol;
-    while (!symbol.empty() && symbol.front() == ' ')
-        symbol.remove_prefix(1);
-    return std::string(symbol);
-}
 
 }  // namespace
 
@@ -68,8 +61,8 @@ std::string CompositionTable(const FormulaComposition& composition)
 {
     std::string table = "Element\tAtoms\tAtomic mass\tTotal mass\tMass %\n";
     for (const CompositionRow& row : composition.Rows) {
-        table += SymbolOf(row.AtomicNumber) + '\t' + Whole(row.Atoms) + '\t' + Fixed(row.AtomicMass, 5) + '\t' +
-                 Fixed(row.TotalMass, 3) + '\t' + Fixed(row.MassPercent, 3) + '\n';
+        table += std::string(BareSymbol(Element(row.AtomicNumber))) + '\t' + Whole(row.Atoms) + '\t' +
+                 Fixed(row.AtomicMass, 5) + '\t' + Fixed(row.TotalMass, 3) + '\t' + Fixed(row.MassPercent, 3) + '\n';
     }
     table += "Total\t\t\t" + Fixed(composition.Mass, 3) + "\t100.000\n";
     return table;

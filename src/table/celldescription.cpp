@@ -1,7 +1,6 @@
 #include "table/celldescription.h"
 
 #include <charconv>
-#include <cstring>
 #include <optional>
 
 #include "data/elementstore.h"
@@ -25,11 +24,6 @@ std::string FormatNumber(double value)
     return std::string(text, result.ptr);
 }
 
-std::string NameOf(const ElementRecord& e)
-{
-    return std::string(e.Name, strnlen(e.Name, sizeof e.Name));
-}
-
 // The legend's label of the element's category; nothing for hydrogen.
 std::optional<std::string> CategoryLine(const ElementRecord& e)
 {
@@ -44,7 +38,7 @@ std::optional<std::string> CategoryLine(const ElementRecord& e)
 
 std::string PropertyLine(const PropertyMode& property, const ElementRecord& e)
 {
-    const double v = e.*property.Field;
+    const double v = PropertyValue(property, e);
     std::string value;
     if (v == NoData)
         value = NoDataText;
@@ -111,7 +105,7 @@ std::vector<std::string> DescribeCell(int z, DisplayMode mode, double temperatur
     if (z < 1 || z > LastElement)
         return {};
     const ElementRecord& e = Element(z);
-    std::vector<std::string> lines{NameOf(e)};
+    std::vector<std::string> lines{std::string(RecordText(e.Name))};
     if (const std::optional<PropertyMode> property = PropertyModeFor(mode)) {
         lines.push_back(PropertyLine(*property, e));
     } else if (mode == DisplayMode::State) {

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "table/displaymode.h"
+#include "viewstate/displaymode.h"
 
 namespace quorvin {
 

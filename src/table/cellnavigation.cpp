@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstring>
 
 #include "data/elementstore.h"
 #include "table/hittest.h"
@@ -23,15 +22,6 @@ int RowIndex(int row)
     return -1;
 }
 
-// The record's text up to its terminator, the symbol's alignment blank left out.
-std::string_view Trimmed(const char* text, std::size_t size)
-{
-    std::string_view view(text, strnlen(text, size));
-    while (!view.empty() && view.front() == ' ')
-        view.remove_prefix(1);
-    return view;
-}
-
 char Lower(char c)
 {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -45,16 +35,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
         if (Lower(text[i]) != Lower(prefix[i]))
             return false;
     return true;
-}
-
-std::string_view SymbolOf(int z)
-{
-    return Trimmed(Element(z).Symbol, sizeof Element(z).Symbol);
-}
-
-std::string_view NameOf(int z)
-{
-    return Trimmed(Element(z).Name, sizeof Element(z).Name);
 }
 
 }  // namespace
@@ -94,13 +74,13 @@ int ElementForTypedText(std::string_view text)
     if (text.empty())
         return 0;
     for (int z = 1; z <= LastElement; ++z)
-        if (SymbolOf(z).size() == text.size() && StartsWithIgnoringCase(SymbolOf(z), text))
+        if (BareSymbol(Element(z)).size() == text.size() && StartsWithIgnoringCase(BareSymbol(Element(z)), text))
             return z;
     for (int z = 1; z <= LastElement; ++z)
-        if (StartsWithIgnoringCase(NameOf(z), text))
+        if (StartsWithIgnoringCase(RecordText(Element(z).Name), text))
             return z;
     for (int z = 1; z <= LastElement; ++z)
-        if (StartsWithIgnoringCase(SymbolOf(z), text))
+        if (StartsWithIgnoringCase(BareSymbol(Element(z)), text))
             return z;
     return 0;
 }

@@ -82,7 +82,7 @@ Rgb ElementColour(int z, DisplayMode mode, double temperature)
     if (mode == DisplayMode::State)
         return StateColour(StateAt(element, temperature));
     if (const std::optional<PropertyMode> property = PropertyModeFor(mode))
-        return PropertyColour(*property, element.*property->Field);
+        return PropertyColour(*property, PropertyValue(*property, element));
     // Normal, Crystal Structure and the graph's modes (Number of Isotopes,
     // Atomic Mass), which colour only the element window's header band.
     return CategoryColour(CategoryAt(element.TableColumn, element.TableRow));

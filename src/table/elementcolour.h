@@ -9,7 +9,7 @@
 
 #include "data/elementrecord.h"
 #include "paint/geometry.h"
-#include "table/displaymode.h"
+#include "viewstate/displaymode.h"
 
 namespace quorvin {
 

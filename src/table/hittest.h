@@ -7,8 +7,8 @@
 // lanthanide and actinide block into 15 x 2 starting at column 2, row 8); the
 // drawn cells are not tested. Coordinates are view client pixels.
 
-#include "table/displaymode.h"
 #include "table/tablelayout.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 

@@ -12,28 +12,27 @@ namespace quorvin {
 namespace {
 
 using M = DisplayMode;
-using E = ElementRecord;
 
 // clang-format off
 constexpr std::array<PropertyMode, 16> PropertyModes{{
-    // mode                   field                     title                             unit          scale                full      offset
-    {M::Density,              &E::Density,              "Density",                        "grams/cc",   ColourScale::Blue,     25.0,     0.0},
-    {M::HeatOfVaporization,   &E::HeatOfVaporization,   "Heat of Vaporization",           "J/g",        ColourScale::Red,      6000.0,   0.0},
-    {M::HeatOfFusion,         &E::HeatOfFusion,         "Heat of Fusion",                 "J/g",        ColourScale::Red,      500.0,    0.0},
-    {M::SpecificHeat,         &E::SpecificHeat,         "Specific Heat",                  "J/kg K",     ColourScale::Red,      1000.0,   0.0},
-    {M::ThermalConductivity,  &E::ThermalConductivity,  "Thermal Conductivity",           "W/m/K",      ColourScale::Blue,     450.0,    0.0},
-    {M::ThermalExpansion,     &E::ThermalExpansion,     "Thermal Expansion",              "/K",         ColourScale::Blue,     0.00003,  0.0},
+    // mode                   title                             unit          scale                full      offset
+    {M::Density,              "Density",                        "grams/cc",   ColourScale::Blue,     25.0,     0.0},
+    {M::HeatOfVaporization,   "Heat of Vaporization",           "J/g",        ColourScale::Red,      6000.0,   0.0},
+    {M::HeatOfFusion,         "Heat of Fusion",                 "J/g",        ColourScale::Red,      500.0,    0.0},
+    {M::SpecificHeat,         "Specific Heat",                  "J/kg K",     ColourScale::Red,      1000.0,   0.0},
+    {M::ThermalConductivity,  "Thermal Conductivity",           "W/m/K",      ColourScale::Blue,     450.0,    0.0},
+    {M::ThermalExpansion,     "Thermal Expansion",              "/K",         ColourScale::Blue,     0.00003,  0.0},
     // Stored in degrees Celsius; 274 (not 273) moves absolute zero to just below the scale's white end.
-    {M::MeltingPoint,         &E::MeltingPoint,         "Melting Point",                  "\u00b0C",    ColourScale::Red,      4000.0,   274.0},
-    {M::BoilingPoint,         &E::BoilingPoint,         "Boiling Point",                  "\u00b0C",    ColourScale::Red,      5700.0,   274.0},
-    {M::AtomicRadius,         &E::AtomicRadius,         "Atomic Radius",                  "Angstroms",  ColourScale::Blue,     3.0,      0.0},
-    {M::CovalentRadius,       &E::CovalentRadius,       "Covalent Radius",                "Angstroms",  ColourScale::Blue,     2.2,      0.0},
-    {M::MagneticSusceptibility, &E::MagneticSusceptibility, "Magnetic Susceptibility",    "microGauss", ColourScale::Magnetic, 0.0,      0.0},
-    {M::Resistivity,          &E::Resistivity,          "Resistivity",                    "nanoOhm",    ColourScale::Blue,     1500.0,   0.0},
-    {M::ElectronAffinity,     &E::ElectronAffinity,     "Electron Affinity",              "eV",         ColourScale::Blue,     4.0,      0.0},
-    {M::Polarizability,       &E::Polarizability,       "Electric Dipole Polarizability", "E-24 cm3",   ColourScale::Blue,     60.0,     0.0},
-    {M::PhotoelectricWork,    &E::PhotoelectricWork,    "Photoelectric Work",             "eV",         ColourScale::Blue,     6.0,      0.0},
-    {M::Electronegativity,    &E::Electronegativity,    "Electronegativity (Pauling)",    "",           ColourScale::Blue,     6.0,      0.0},
+    {M::MeltingPoint,         "Melting Point",                  "\u00b0C",    ColourScale::Red,      4000.0,   274.0},
+    {M::BoilingPoint,         "Boiling Point",                  "\u00b0C",    ColourScale::Red,      5700.0,   274.0},
+    {M::AtomicRadius,         "Atomic Radius",                  "Angstroms",  ColourScale::Blue,     3.0,      0.0},
+    {M::CovalentRadius,       "Covalent Radius",                "Angstroms",  ColourScale::Blue,     2.2,      0.0},
+    {M::MagneticSusceptibility, "Magnetic Susceptibility",    "microGauss", ColourScale::Magnetic, 0.0,      0.0},
+    {M::Resistivity,          "Resistivity",                    "nanoOhm",    ColourScale::Blue,     1500.0,   0.0},
+    {M::ElectronAffinity,     "Electron Affinity",              "eV",         ColourScale::Blue,     4.0,      0.0},
+    {M::Polarizability,       "Electric Dipole Polarizability", "E-24 cm3",   ColourScale::Blue,     60.0,     0.0},
+    {M::PhotoelectricWork,    "Photoelectric Work",             "eV",         ColourScale::Blue,     6.0,      0.0},
+    {M::Electronegativity,    "Electronegativity (Pauling)",    "",           ColourScale::Blue,     6.0,      0.0},
 }};
 // clang-format on
 
@@ -56,6 +55,11 @@ std::optional<PropertyMode> PropertyModeFor(DisplayMode mode)
             return property;
     }
     return std::nullopt;
+}
+
+double PropertyValue(const PropertyMode& property, const ElementRecord& element)
+{
+    return *DisplayModeValue(property.Mode, element);
 }
 
 Rgb ScaleColour(ScaleHue hue, double s)
@@ -95,7 +99,7 @@ ValueRange PropertyRange(const PropertyMode& property)
 {
     ValueRange range;
     for (int z = 1; z <= LastElement; ++z) {
-        const double v = Element(z).*property.Field;
+        const double v = PropertyValue(property, Element(z));
         if (v == NoData || IsSpecialValue(property.Mode, v))
             continue;
         if (v < range.Smallest)

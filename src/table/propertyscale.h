@@ -13,7 +13,7 @@
 
 #include "data/elementrecord.h"
 #include "paint/geometry.h"
-#include "table/displaymode.h"
+#include "viewstate/displaymode.h"
 
 namespace quorvin {
 
@@ -25,7 +25,6 @@ enum class ScaleHue { Red, Green, Blue };
 
 struct PropertyMode {
     quorvin::DisplayMode Mode;
-    double ElementRecord::*Field;
     const char* Title;
     const char* Unit;
     ColourScale Scale;
@@ -39,6 +38,10 @@ std::optional<PropertyMode> PropertyModeFor(DisplayMode mode);
 inline constexpr Rgb NoDataColour{156, 156, 156};
 inline constexpr Rgb FerromagneticColour{255, 0, 0};
 inline constexpr Rgb NotStableColour{39, 156, 138};
+
+// The element's value of the mode's field (DisplayModeValue), NoData and
+// the special values included.
+double PropertyValue(const PropertyMode& property, const ElementRecord& element);
 
 // A cell's colour in a property mode for the element's value v of the mode's
 // field: the special colours, else the mode's scale.

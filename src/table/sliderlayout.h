@@ -4,7 +4,7 @@
 // it is shown. Positions are kelvin, one step per kelvin.
 
 #include "paint/geometry.h"
-#include "table/displaymode.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 

@@ -1,7 +1,6 @@
 #include "table/tablepainter.h"
 
 #include <array>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,11 +33,6 @@ struct PaintContext {
     const ViewState& View;
     bool HighColour;
 };
-
-std::string_view SymbolOf(const ElementRecord& element)
-{
-    return {element.Symbol, ::strnlen(element.Symbol, sizeof element.Symbol)};
-}
 
 // The atomic number and mass texts of every cell. The element data is
 // constant, so they are formatted once for the run.
@@ -200,14 +194,14 @@ void DrawCrystalCell(DeviceContext& dc, const PaintContext& p, const ElementReco
 {
     DrawCrystalPicture(dc, CrystalPictureRect(cell, t), element.CrystalStructure);
     const Point at = CrystalSymbolPoint(cell, element.Symbol);
-    DrawCellText(dc, at.X, at.Y, p.Fonts.SymbolFont, TextAlign::Top, SymbolOf(element));
+    DrawCellText(dc, at.X, at.Y, p.Fonts.SymbolFont, TextAlign::Top, RecordText(element.Symbol));
 }
 
 void DrawCellTexts(DeviceContext& dc, const PaintContext& p, int z, const Rect& cell, int t, int symbolHeight)
 {
     const ElementRecord& element = Element(z);
     const Point symbol = SymbolPoint(cell, symbolHeight);
-    DrawCellText(dc, symbol.X, symbol.Y, p.Fonts.SymbolFont, TextAlign::Top, SymbolOf(element));
+    DrawCellText(dc, symbol.X, symbol.Y, p.Fonts.SymbolFont, TextAlign::Top, RecordText(element.Symbol));
 
     const Point number = AtomicNumberPoint(cell, t);
     DrawCellText(dc, number.X, number.Y, p.Fonts.NumberFont, TextAlign::Bottom,

@@ -7,8 +7,8 @@
 // made for the same size. Nothing is kept between paints but the decoded
 // lattice pictures.
 
-#include "table/displaymode.h"
 #include "table/tablelayout.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 

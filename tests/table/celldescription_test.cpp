@@ -4,7 +4,7 @@
 
 #include "data/elementstore.h"
 #include "table/celldescription.h"
-#include "table/displaymode.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 namespace {

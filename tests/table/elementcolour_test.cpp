@@ -6,6 +6,7 @@
 #include "data/elementstore.h"
 #include "table/elementcolour.h"
 #include "table/propertyscale.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 namespace {

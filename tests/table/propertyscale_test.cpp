@@ -71,7 +71,7 @@ TEST(PropertyRange, SpansTheValuesAndLeavesOutSpecialOnes)
         bool largestSeen = false;
         int counted = 0;
         for (int z = 1; z <= LastElement; ++z) {
-            const double v = Element(z).*property->Field;
+            const double v = PropertyValue(*property, Element(z));
             const bool special = (mode == 11 && v == Ferromagnetic) || (mode == 13 && v == NotStableAffinity);
             if (v == NoData || special)
                 continue;

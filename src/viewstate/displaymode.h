@@ -1,7 +1,11 @@
 #pragma once
 
-// What the main window shows: a property chosen from the View menu, and
-// whether the table or the graph is shown.
+// The display mode: the property the main window shows, chosen from the View
+// menu, and the record field each property mode reads.
+
+#include <optional>
+
+#include "data/elementrecord.h"
 
 namespace quorvin {
 
@@ -30,18 +34,16 @@ enum class DisplayMode : int {
 };
 
 inline constexpr int DisplayModeCount = 21;
-inline constexpr double InitialTemperature = 300.0;  // kelvin
 
 constexpr bool IsDisplayMode(int value)
 {
     return value >= 0 && value < DisplayModeCount;
 }
 
-// What every paint of the main view depends on besides the element data.
-struct ViewState {
-    quorvin::DisplayMode DisplayMode = quorvin::DisplayMode::Normal;
-    bool GraphShown = false;
-    double CurrentTemperature = InitialTemperature;  // kelvin, 0..6000
-};
+// The record's value that a mode shows, in the record's own units and with
+// its sentinels (NoData, Ferromagnetic, NotStableAffinity) as stored; the
+// isotope count as a number. Nothing for the modes that show no single value:
+// Normal, State and Crystal Structure.
+std::optional<double> DisplayModeValue(DisplayMode mode, const ElementRecord& element);
 
 }  // namespace quorvin
