@@ -3,7 +3,6 @@
 // need no display.
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -61,13 +60,6 @@ int PrintFormula(const CommandLine& line)
     return 1;
 }
 
-// Qt takes the user's locale for the C library too; every number the program
-// formats is written with a '.' whatever the locale, as chemists read them.
-void UseCNumbers()
-{
-    std::setlocale(LC_NUMERIC, "C");
-}
-
 // Prepares the environment of a run without a window: the offscreen platform
 // unless one was chosen, and a private runtime folder where a session
 // without one (a script, a service) has none, which Qt would complain about.
@@ -101,7 +93,6 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
 {
     PrepareHeadlessRun();
     QApplication app(argc, argv);
-    UseCNumbers();
     const ViewState state = InitialState(line);
     const Drawing drawing =
         line.Element
@@ -137,7 +128,6 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    UseCNumbers();
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvin.svg")));

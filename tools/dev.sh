@@ -20,7 +20,7 @@ esac
 
 packages=(
     cmake ninja-build g++ pkg-config clang-format
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libfmt-dev locales
     fonts-liberation fontconfig desktop-file-utils
     libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "elementwindow/textformat.h"
+#include <fmt/printf.h>
+
 
 namespace quorvin {
 
@@ -151,7 +152,7 @@ const char* CoreSymbol(int core)
 
 std::string CoreLabel(int z)
 {
-    return FormatText("[%s] ", CoreSymbol(NobleGasCore(z)));
+    return fmt::sprintf("[%s] ", CoreSymbol(NobleGasCore(z)));
 }
 
 }  // namespace
@@ -164,7 +165,7 @@ std::string ConfigurationText(int z, bool afterCore)
     for (const ConfigurationTerm& term : ConfigurationTerms(z, afterCore)) {
         if (!text.empty() && text.back() != ' ')
             text += ' ';
-        text += FormatText("%s%d", Subshells[static_cast<std::size_t>(term.Subshell)].Label, term.Count);
+        text += fmt::sprintf("%s%d", Subshells[static_cast<std::size_t>(term.Subshell)].Label, term.Count);
     }
     return text;
 }
@@ -187,7 +188,7 @@ std::vector<ConfigurationPiece> LayOutTerms(int z, bool afterCore, const Configu
         // s and p labels end in a short letter: the count tucks in closer.
         if (name.Kind == 's' || name.Kind == 'p')
             x -= 3;
-        std::string count = FormatText("%d", term.Count);
+        std::string count = fmt::sprintf("%d", term.Count);
         const int w = width(count, true);
         pieces.push_back({std::move(count), true, x, ConfigurationCountY});
         x += w;

@@ -1,6 +1,7 @@
 #include "elementwindow/factspagelayout.h"
 
-#include "elementwindow/textformat.h"
+#include <fmt/printf.h>
+
 
 namespace quorvin {
 
@@ -62,7 +63,7 @@ namespace {
 
 std::string Abundance(double value, const char* format)
 {
-    return value == NoData ? std::string() : FormatText(format, value);
+    return value == NoData ? std::string() : fmt::sprintf(format, value);
 }
 
 }  // namespace
@@ -72,8 +73,8 @@ FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page)
     FactsPageLayout layout;
     const int t = page.Top;
     const std::string values[6] = {
-        FormatText(" %s", e.Discoverer),         FormatText(" %s", e.DiscoveryDate),
-        FormatText(" %s", e.DiscoveryPlace),     Abundance(e.SolarSystemAbundance, " %.4g %%"),
+        fmt::sprintf(" %s", e.Discoverer),       fmt::sprintf(" %s", e.DiscoveryDate),
+        fmt::sprintf(" %s", e.DiscoveryPlace),   Abundance(e.SolarSystemAbundance, " %.4g %%"),
         Abundance(e.SeaAbundance, " %.1g mg/L"), Abundance(e.CrustAbundance, " %.1g mg/kg"),
     };
     static constexpr const char* Labels[6] = {
@@ -90,7 +91,7 @@ FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page)
         layout.Facts.push_back({y, Labels[r], values[r]});
     }
     layout.WhiteLines.push_back({page.Left, t + 128, page.Right, t + 129});
-    layout.Title = {10, t + 110, FormatText("Facts about %s", e.Name)};
+    layout.Title = {10, t + 110, fmt::sprintf("Facts about %s", e.Name)};
     int y = t + 130;
     for (std::string& line : WrapDescription(e.Description)) {
         const int x = DescriptionLineX(line);

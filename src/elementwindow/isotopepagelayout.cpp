@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/printf.h>
+
 #include "data/elementstore.h"
-#include "elementwindow/textformat.h"
 #include "elementwindow/windowlayout.h"
 
 namespace quorvin {
@@ -20,25 +21,25 @@ std::string FormatHalfLife(double t)
     constexpr double PerYear = static_cast<double>(1.0f / 31557600.0f);
     constexpr double TenThousandYears = static_cast<double>(315576000000.0f);
     if (t < 10.0)
-        return FormatText("%-2.2fms", t * 1000.0);
+        return fmt::sprintf("%-2.2fms", t * 1000.0);
     if (t < 60.0)
-        return FormatText("%-2.2fs", t);
+        return fmt::sprintf("%-2.2fs", t);
     if (t < 3600.0)
-        return FormatText("%-2.2fm", t * PerMinute);
+        return fmt::sprintf("%-2.2fm", t * PerMinute);
     if (t < 86400.0)
-        return FormatText("%-2.2fh", t * PerHour);
+        return fmt::sprintf("%-2.2fh", t * PerHour);
     if (t < 31557600.0)
-        return FormatText("%-2.2fd", t * PerDay);
+        return fmt::sprintf("%-2.2fd", t * PerDay);
     if (t < TenThousandYears)
-        return FormatText("%-2.2fy", t * PerYear);
-    return FormatText("%-2.4ey", t * PerYear);
+        return fmt::sprintf("%-2.2fy", t * PerYear);
+    return fmt::sprintf("%-2.4ey", t * PerYear);
 }
 
 std::string FormatAbundance(double percent)
 {
     if (!(percent > 0.0))
         return {};
-    return FormatText("%-.4f %%", percent);
+    return fmt::sprintf("%-.4f %%", percent);
 }
 
 Rgb DecayColour(DecayMode mode)
@@ -118,7 +119,7 @@ std::string ProductSymbol(int z)
 
 void AddProduct(std::vector<RunPiece>& pieces, DecayProduct product)
 {
-    AddNuclide(pieces, FormatText("%3d", product.Z), ProductSymbol(product.Z), FormatText("%d", product.A));
+    AddNuclide(pieces, fmt::sprintf("%3d", product.Z), ProductSymbol(product.Z), fmt::sprintf("%d", product.A));
 }
 
 // The particle texts: beta and alpha in Arial, the sign of the beta particle
@@ -219,8 +220,8 @@ IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half,
         row.Grid.push_back({{264, y - 2, 265, y + 13}, White});
 
         row.Colour = DecayColour(entry.DecayMode);
-        AddNuclide(row.Pieces, FormatText("%d", z), element.Symbol,
-                   FormatText("%d%s", entry.MassNumber, entry.IsMetastable != 0 ? "m" : ""));
+        AddNuclide(row.Pieces, fmt::sprintf("%d", z), element.Symbol,
+                   fmt::sprintf("%d%s", entry.MassNumber, entry.IsMetastable != 0 ? "m" : ""));
         AddDecay(row.Pieces, entry.DecayMode, z, entry.MassNumber);
         if (IsLinkDecay(entry.DecayMode, z, entry.MassNumber)) {
             row.Link = {6, y - 2, 173, y + 13};

@@ -1,6 +1,7 @@
 #include "elementwindow/physicalpagelayout.h"
 
-#include "elementwindow/textformat.h"
+#include <fmt/printf.h>
+
 
 namespace quorvin {
 
@@ -14,10 +15,10 @@ std::vector<std::string> OxidationStateTexts(const std::int32_t (&states)[MaxOxi
         if (v == NoDataInt || v == 0)
             continue;
         if (states[k + 1] == -v) {
-            texts.push_back(FormatText("±%d", v < 0 ? -v : v));
+            texts.push_back(fmt::sprintf("±%d", v < 0 ? -v : v));
             ++k;
         } else {
-            texts.push_back(FormatText("%d", v));
+            texts.push_back(fmt::sprintf("%d", v));
         }
     }
     return texts;
@@ -33,7 +34,7 @@ bool Missing(double value)
 // The value formatted, or empty when missing.
 std::string Value(double value, const char* format)
 {
-    return Missing(value) ? std::string() : FormatText(format, value);
+    return Missing(value) ? std::string() : fmt::sprintf(format, value);
 }
 
 }  // namespace
@@ -90,8 +91,8 @@ PhysicalPageLayout LayOutPhysicalPage(const ElementRecord& e, Rect page)
     const double points[2] = {e.MeltingPoint, e.BoilingPoint};
     for (int i = 0; i < 2; ++i) {
         if (!Missing(points[i])) {
-            value(7 + i, 0, FormatText("%-6.1f °C", points[i]));
-            value(7 + i, 65, FormatText("%-6.1f K", points[i] + 273.15));
+            value(7 + i, 0, fmt::sprintf("%-6.1f °C", points[i]));
+            value(7 + i, 65, fmt::sprintf("%-6.1f K", points[i] + 273.15));
         }
     }
     value(9, 0, Value(e.AtomicRadius, "%g Å"));

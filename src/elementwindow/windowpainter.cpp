@@ -1,12 +1,13 @@
 #include "elementwindow/windowpainter.h"
 
+#include <fmt/printf.h>
+
 #include <QFont>
 
 #include "elementwindow/factspagepainter.h"
 #include "elementwindow/isotopepagepainter.h"
 #include "elementwindow/physicalpagepainter.h"
 #include "elementwindow/shellspagepainter.h"
-#include "elementwindow/textformat.h"
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/xraypagepainter.h"
 #include "paint/devicecontext.h"
@@ -47,9 +48,9 @@ void DrawHeaderBand(DeviceContext& dc, const ElementRecord& element, Rgb colour)
 
     const QFont numberFont = MakeFont("Times New Roman Bold", PixelHeightForPoints(18));
     x = w - 120;
-    DrawRunInFont(dc, x, 12, FormatText("%f", element.AtomicMass), numberFont);
+    DrawRunInFont(dc, x, 12, fmt::sprintf("%f", element.AtomicMass), numberFont);
 
-    const std::string number = FormatText("%d", element.AtomicNumber);
+    const std::string number = fmt::sprintf("%d", element.AtomicNumber);
     const int h = dc.GetTextExtent(number).Height;
     x = 70;
     DrawRunInFont(dc, x, q - h - 5, number, numberFont);

@@ -1,6 +1,7 @@
 #include "elementwindow/xraypagelayout.h"
 
-#include "elementwindow/textformat.h"
+#include <fmt/printf.h>
+
 
 namespace quorvin {
 
@@ -20,9 +21,9 @@ void AddRow(XRayPageLayout& layout, Rect page, int y, const char* label, double 
     layout.WhiteLines.push_back({page.Left, y - 2, page.Right, y - 1});
     layout.RowTexts.push_back({20, y, label});
     if (electronvolts > 0.0) {
-        layout.RowTexts.push_back({80, y, FormatText("%6.2f", electronvolts)});
+        layout.RowTexts.push_back({80, y, fmt::sprintf("%6.2f", electronvolts)});
         layout.RowTexts.push_back({130, y, "eV"});
-        layout.RowTexts.push_back({190, y, FormatText("%7.4f", WavelengthAngstrom(electronvolts))});
+        layout.RowTexts.push_back({190, y, fmt::sprintf("%7.4f", WavelengthAngstrom(electronvolts))});
         layout.RowTexts.push_back({240, y, "Å"});
     }
 }

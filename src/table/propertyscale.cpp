@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+
+#include <fmt/printf.h>
 
 #include "data/elementstore.h"
 
@@ -110,29 +111,18 @@ ValueRange PropertyRange(const PropertyMode& property)
     return range;
 }
 
-namespace {
-
-std::string Format(const char* format, double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
-}
-
-}  // namespace
-
 RangeTexts FormatRange(const ValueRange& range)
 {
     const double lo = range.Smallest;
     const double hi = range.Largest;
     if (lo > -0.1 && hi < 0.1)
-        return {Format("%1.2E", lo), Format("%1.2E", hi)};
+        return {fmt::sprintf("%1.2E", lo), fmt::sprintf("%1.2E", hi)};
     if (lo > -1.0 && hi < 1.0)
-        return {Format("%1.2f", lo), Format("%1.2f", hi)};
+        return {fmt::sprintf("%1.2f", lo), fmt::sprintf("%1.2f", hi)};
     if (lo > -10.0 && hi < 10.0)
-        return {Format("%1.1f", lo), Format("%1.1f", hi)};
+        return {fmt::sprintf("%1.1f", lo), fmt::sprintf("%1.1f", hi)};
     // Adding 0.0 turns a rounded -0 into 0, so no "-0" is shown.
-    return {Format("%1.0f", std::floor(lo) + 0.0), Format("%1.0f", std::ceil(hi) + 0.0)};
+    return {fmt::sprintf("%1.0f", std::floor(lo) + 0.0), fmt::sprintf("%1.0f", std::ceil(hi) + 0.0)};
 }
 
 Rgb ColourBarColour(ColourScale scale, int x)

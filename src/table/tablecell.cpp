@@ -1,7 +1,8 @@
 #include "table/tablecell.h"
 
-#include <cstdio>
 #include <cstring>
+
+#include <fmt/printf.h>
 
 #include "data/elementstore.h"
 
@@ -37,16 +38,12 @@ BevelStrips BevelStripsFor(const Rect& c, int t)
 
 std::string AtomicNumberText(int z)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%3d", z);
-    return text;
+    return fmt::sprintf("%3d", z);
 }
 
 std::string AtomicMassText(double mass)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%6.2f", mass);
-    return text;
+    return fmt::sprintf("%6.2f", mass);
 }
 
 Point SymbolPoint(const Rect& cell, int symbolHeight)

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include <fmt/printf.h>
 
 namespace quorvin {
 
@@ -51,9 +52,7 @@ std::string TemperatureLine(double kelvin)
     // Rounded as the format would round, then + 0.0 so that a value just
     // below zero reads "0", not "-0".
     const auto whole = [](double v) { return std::nearbyint(v) + 0.0; };
-    char text[96];
-    std::snprintf(text, sizeof text, "%.0fK   %.0fC   %.0fF", whole(kelvin), whole(celsius), whole(fahrenheit));
-    return text;
+    return fmt::sprintf("%.0fK   %.0fC   %.0fF", whole(kelvin), whole(celsius), whole(fahrenheit));
 }
 
 }  // namespace quorvin
