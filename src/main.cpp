@@ -17,6 +17,7 @@
 #include "app/commandline.h"
 #include "app/drawings.h"
 #include "app/mainframe.h"
+#include "app/version.h"
 #include "data/elementjson.h"
 #include "elementwindow/windowrender.h"
 #include "molweight/formulacomposition.h"
@@ -120,7 +121,7 @@ int main(int argc, char** argv)
     const CommandLine& line = std::get<CommandLine>(parsed);
     switch (line.Action) {
     case CommandAction::Help: std::fputs(CommandLineUsage().c_str(), stdout); return 0;
-    case CommandAction::Version: std::puts("quorvin 1.1"); return 0;
+    case CommandAction::Version: std::printf("quorvin %s\n", ProgramVersion); return 0;
     case CommandAction::Screenshot: return Screenshot(argc, argv, line);
     case CommandAction::Formula: return PrintFormula(line);
     case CommandAction::Json: return PrintJson(line);

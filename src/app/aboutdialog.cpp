@@ -1,6 +1,7 @@
 #include "app/aboutdialog.h"
 
 #include "app/dialogunits.h"
+#include "app/version.h"
 
 #include <QDesktopServices>
 #include <QIcon>
@@ -19,7 +20,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* icon = new QLabel(this);
     icon->setGeometry(DialogUnits(11, 17, 20, 20));
     icon->setPixmap(QIcon(QStringLiteral(":/icons/quorvin.svg")).pixmap(icon->size()));
-    auto* title = new QLabel(QStringLiteral("The Quorvin   V1.1"), this);
+    auto* title = new QLabel(QStringLiteral("The Quorvin   V%1").arg(QLatin1String(ProgramVersion)), this);
     title->setTextFormat(Qt::PlainText);
     title->setGeometry(DialogUnits(40, 10, 119, 8));
     auto* notice = new QLabel(tr("© 2026 The Quorvin developers"), this);

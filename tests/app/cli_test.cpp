@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/version.h"
 #include "molweight/formulacases.h"
 
 namespace {
@@ -45,7 +46,7 @@ private slots:
         QVERIFY(help.out.contains("--screenshot"));
         const Run version = Quorvin({"--version"});
         QCOMPARE(version.exitCode, 0);
-        QCOMPARE(version.out, QStringLiteral("quorvin 1.1\n"));
+        QCOMPARE(version.out, QStringLiteral("quorvin %1\n").arg(QLatin1String(ProgramVersion)));
     }
 
     void screenshotWithoutADisplay()

@@ -17,6 +17,7 @@
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
 #include "app/temperatureslider.h"
+#include "app/version.h"
 #include "molweight/formulacases.h"
 
 using namespace quorvin;
@@ -371,8 +372,9 @@ private slots:
         CAboutDlg about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About The Quorvin"));
         const QList<QLabel*> labels = about.findChildren<QLabel*>();
-        QVERIFY(std::any_of(labels.begin(), labels.end(),
-                            [](QLabel* l) { return l->text() == QStringLiteral("The Quorvin   V1.1"); }));
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
+            return l->text() == QStringLiteral("The Quorvin   V%1").arg(QLatin1String(ProgramVersion));
+        }));
         auto* link = about.findChild<QPushButton*>("LinkButton");
         QVERIFY(link);
         QCOMPARE(link->text(), QString::fromLatin1(ProjectWebAddress));
