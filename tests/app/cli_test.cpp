@@ -46,7 +46,7 @@ private slots:
         QVERIFY(help.out.contains("--screenshot"));
         const Run version = Quorvin({"--version"});
         QCOMPARE(version.exitCode, 0);
-        QCOMPARE(version.out, QStringLiteral("quorvin %1\n").arg(QLatin1String(ProgramVersion)));
+        QCOMPARE(version.out, QStringLiteral("quorvin %1\n").arg(QLatin1String(quorvin::ProgramVersion)));
     }
 
     void screenshotWithoutADisplay()
