@@ -5,7 +5,7 @@
 
 #include <QRect>
 
-#include "table/fontcache.h"
+#include "paint/textdrawing.h"
 
 namespace quorvin {
 

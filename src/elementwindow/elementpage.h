@@ -16,11 +16,6 @@ enum class ElementPage : int {
 
 inline constexpr int ElementPageCount = 5;
 
-constexpr bool IsElementPage(int value)
-{
-    return value >= 0 && value < ElementPageCount;
-}
-
 // The tab label of a page: "Physical", "X-Ray", "Isotope", "Shells", "Misc.".
 const char* PageTitle(ElementPage page);
 

@@ -2,7 +2,7 @@
 
 #include "elementwindow/factspagelayout.h"
 #include "paint/devicecontext.h"
-#include "table/fontcache.h"
+#include "paint/textdrawing.h"
 
 namespace quorvin {
 

@@ -17,8 +17,8 @@
 #include "data/elementrecord.h"
 #include "elementwindow/elementpage.h"
 #include "elementwindow/pagetext.h"
+#include "paint/fontrules.h"
 #include "paint/geometry.h"
-#include "table/fontrules.h"
 
 namespace quorvin {
 

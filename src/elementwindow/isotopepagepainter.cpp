@@ -1,13 +1,11 @@
 #include "elementwindow/isotopepagepainter.h"
 
-#include <deque>
-
 #include <QFont>
 
 #include "elementwindow/isotopepagelayout.h"
 #include "elementwindow/windowpainter.h"
 #include "paint/devicecontext.h"
-#include "table/fontcache.h"
+#include "paint/textdrawing.h"
 
 namespace quorvin {
 
@@ -25,68 +23,35 @@ namespace {
 
 constexpr FontNumber CellFont = FontNumber::TimesNewRoman20;
 
-// The few fonts of one paint's rows, each made once. The benchmark of the
-// longest list (polonium) put its page near 1 ms while every text piece made
-// its own font; the rows use four fonts among some 250 pieces.
-class RowFonts {
-public:
-    const QFont& Get(FontNumber number, int size)
-    {
-        for (const Entry& entry : fonts_) {
-            if (entry.Number == number && entry.Size == size)
-                return entry.Font;
-        }
-        fonts_.push_back({number, size, MakeFont(FaceNameForFont(number, false), PixelHeightForSize(size))});
-        return fonts_.back().Font;
-    }
-
-private:
-    struct Entry {
-        FontNumber Number;
-        int Size;
-        QFont Font;
-    };
-    std::deque<Entry> fonts_;
-};
-
 void DrawFills(DeviceContext& dc, const std::vector<FilledRect>& fills)
 {
     for (const FilledRect& fill : fills)
         dc.FillRect(fill.Area, fill.Colour);
 }
 
-void DrawTitles(DeviceContext& dc, const IsotopePageLayout& layout)
-{
-    const QFont previous = dc.SelectFont(MakeFont("Times New Roman Bold", PixelHeightForPoints(10)));
-    for (const PlacedText& title : layout.Titles)
-        dc.TextOut(title.X, title.Y, title.Text);
-    dc.SelectFont(previous);
-}
-
-void DrawNuclideAndDecay(DeviceContext& dc, const IsotopeRow& row, RowFonts& fonts)
+void DrawNuclideAndDecay(DeviceContext& dc, const IsotopeRow& row)
 {
     int x = IsotopeTextX;
-    const QFont previous = dc.CurrentFont();
     for (const RunPiece& piece : row.Pieces) {
         switch (piece.What) {
         case RunPiece::Kind::Text:
-            DrawRunInFont(dc, x, row.Y + piece.Dy, piece.Text, fonts.Get(piece.Font, piece.Size));
+            DrawTextRun(dc, x, row.Y + piece.Dy, MakeFont(piece.Font, piece.Size, false), piece.Text);
             break;
         case RunPiece::Kind::Arrow: DrawDecayArrow(dc, x, row.Y); break;
         case RunPiece::Kind::Gap: x += 3; break;
         }
     }
-    dc.SelectFont(previous);
 }
 
-void DrawRow(DeviceContext& dc, const IsotopeRow& row, RowFonts& fonts)
+void DrawRow(DeviceContext& dc, const IsotopeRow& row)
 {
     DrawFills(dc, row.Grid);
     dc.SetTextColor(row.Colour);
-    DrawNuclideAndDecay(dc, row, fonts);
+    DrawNuclideAndDecay(dc, row);
     dc.SetTextColor(Black);
-    DrawTextInFont(dc, HalfLifeX, row.Y, fonts.Get(CellFont, 12), row.HalfLife);
-    DrawTextInFont(dc, AbundanceX, row.Y, fonts.Get(CellFont, 12), row.Abundance);
+    const QFont cellFont = MakeFont(CellFont, 12, false);
+    DrawTextInFont(dc, HalfLifeX, row.Y, cellFont, row.HalfLife);
+    DrawTextInFont(dc, AbundanceX, row.Y, cellFont, row.Abundance);
 }
 
 }  // namespace
@@ -97,10 +62,9 @@ void PaintIsotopePage(DeviceContext& dc, const ElementRecord& element, PageHalf 
     const Rgb previousColour = dc.SetTextColor(Black);
     const Pen previousPen = dc.SelectPen(BlackPen);
     DrawFills(dc, layout.Background);
-    DrawTitles(dc, layout);
-    RowFonts fonts;
+    DrawTextsInFont(dc, layout.Titles, MakeFont("Times New Roman Bold", PixelHeightForPoints(10)));
     for (const IsotopeRow& row : layout.Rows)
-        DrawRow(dc, row, fonts);
+        DrawRow(dc, row);
     if (layout.HasTurnCorner)
         DrawTurnCorner(dc);
     dc.SelectPen(previousPen);

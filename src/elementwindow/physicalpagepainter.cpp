@@ -2,7 +2,7 @@
 
 #include "elementwindow/physicalpagelayout.h"
 #include "paint/devicecontext.h"
-#include "table/fontcache.h"
+#include "paint/textdrawing.h"
 
 namespace quorvin {
 

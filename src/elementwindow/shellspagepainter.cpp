@@ -8,7 +8,7 @@
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/windowpainter.h"
 #include "paint/devicecontext.h"
-#include "table/fontcache.h"
+#include "paint/textdrawing.h"
 
 namespace quorvin {
 
@@ -16,17 +16,12 @@ void DrawElectronConfiguration(DeviceContext& dc, int z)
 {
     const QFont labelFont = MakeFont("Times New Roman", PixelHeightForPoints(10));
     const QFont countFont = MakeFont("Times New Roman", PixelHeightForTenths(85));
-    const QFont previous = dc.CurrentFont();
     auto width = [&](std::string_view text, bool superscript) {
-        dc.SelectFont(superscript ? countFont : labelFont);
-        return dc.GetTextExtent(text).Width;
+        return TextExtentIn(dc, superscript ? countFont : labelFont, text).Width;
     };
     const int rightEdge = PageRect(dc.ClientSize()).Right;
-    for (const ConfigurationPiece& piece : LayOutConfigurationLine(z, rightEdge, width)) {
-        int x = piece.X;
-        DrawRunInFont(dc, x, piece.Y, piece.Text, piece.Superscript ? countFont : labelFont);
-    }
-    dc.SelectFont(previous);
+    for (const ConfigurationPiece& piece : LayOutConfigurationLine(z, rightEdge, width))
+        DrawTextInFont(dc, piece.X, piece.Y, piece.Superscript ? countFont : labelFont, piece.Text);
 }
 
 void DrawElectronRing(DeviceContext& dc, int radius, int count)
@@ -85,10 +80,7 @@ void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, NucleusRan
     dc.FillRect({5, 140, w - 6, 210}, DialogFace);
     const Rgb previousColour = dc.SetTextColor(Black);
     DrawElectronConfiguration(dc, element.AtomicNumber);
-    int x = 10;
-    const QFont previous = dc.CurrentFont();
-    DrawRunInFont(dc, x, 150, "Electron Configuration:", MakeFont("Times New Roman Bold", PixelHeightForTenths(125)));
-    dc.SelectFont(previous);
+    DrawTextInFont(dc, 10, 150, MakeFont("Times New Roman Bold", PixelHeightForTenths(125)), "Electron Configuration:");
     dc.FillRect({5, 168, w - 6, 169}, White);
     dc.FillRect({5, 193, w - 6, client.Height - 5}, White);
     DrawAtom(dc, element, random);

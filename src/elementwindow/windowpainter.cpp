@@ -11,15 +11,14 @@
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/xraypagepainter.h"
 #include "paint/devicecontext.h"
-#include "table/fontcache.h"
+#include "paint/textdrawing.h"
 
 namespace quorvin {
 
-void DrawRunInFont(DeviceContext& dc, int& x, int y, std::string_view text, const QFont& font)
+void DrawTextsInFont(DeviceContext& dc, const std::vector<PlacedText>& texts, const QFont& font)
 {
-    dc.SelectFont(font);
-    dc.TextOut(x, y, text);
-    x += dc.GetTextExtent(text).Width;
+    for (const PlacedText& text : texts)
+        DrawTextInFont(dc, text.X, text.Y, font, text.Text);
 }
 
 void DrawDialogFace(DeviceContext& dc)
@@ -35,27 +34,20 @@ void DrawHeaderBand(DeviceContext& dc, const ElementRecord& element, Rgb colour)
     const int q = HeaderHeight(client);
     dc.FillRect({0, 0, w, q}, colour);
     const Rgb previousColour = dc.SetTextColor(Black);
-    const QFont previous = dc.CurrentFont();
 
-    int x = 8;
-    DrawRunInFont(dc, x, 5, element.Name, MakeFont("Times New Roman Bold", PixelHeightForPoints(11)));
+    DrawTextInFont(dc, 8, 5, MakeFont("Times New Roman Bold", PixelHeightForPoints(11)), element.Name);
 
     const QFont symbolFont = MakeFont("Times New Roman", PixelHeightForPoints(52));
-    dc.SelectFont(symbolFont);
-    const Size symbol = dc.GetTextExtent(element.Symbol);
-    x = w / 2 - symbol.Width / 2;
-    DrawRunInFont(dc, x, q / 2 - symbol.Height / 2, element.Symbol, symbolFont);
+    const Size symbol = TextExtentIn(dc, symbolFont, element.Symbol);
+    DrawTextInFont(dc, w / 2 - symbol.Width / 2, q / 2 - symbol.Height / 2, symbolFont, element.Symbol);
 
     const QFont numberFont = MakeFont("Times New Roman Bold", PixelHeightForPoints(18));
-    x = w - 120;
-    DrawRunInFont(dc, x, 12, fmt::sprintf("%f", element.AtomicMass), numberFont);
+    DrawTextInFont(dc, w - 120, 12, numberFont, fmt::sprintf("%f", element.AtomicMass));
 
     const std::string number = fmt::sprintf("%d", element.AtomicNumber);
-    const int h = dc.GetTextExtent(number).Height;
-    x = 70;
-    DrawRunInFont(dc, x, q - h - 5, number, numberFont);
+    const int h = TextExtentIn(dc, numberFont, number).Height;
+    DrawTextInFont(dc, 70, q - h - 5, numberFont, number);
 
-    dc.SelectFont(previous);
     dc.SetTextColor(previousColour);
 }
 

@@ -4,9 +4,10 @@
 // the header band, the black frame, the tabs and the page. The surface's
 // client size is the window's (W x H); nothing here assumes a widget.
 
-#include <string_view>
+#include <vector>
 
 #include "data/elementrecord.h"
+#include "elementwindow/pagetext.h"
 #include "elementwindow/windowstate.h"
 #include "paint/geometry.h"
 
@@ -34,12 +35,11 @@ void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWin
 // dialogs draw it.
 void DrawRaisedEdge(DeviceContext& dc, const Rect& r);
 
+// Draws each text at its point in the font.
+void DrawTextsInFont(DeviceContext& dc, const std::vector<PlacedText>& texts, const QFont& font);
+
 // The turned-page corner in the bottom right: a 40 x 40 square, its upper
 // left half white, its lower right half hatched grey.
 void DrawTurnCorner(DeviceContext& dc);
-
-// Draws the text at (x, y) in the font and advances x by its width. The font
-// stays selected; the caller selects the previous one back.
-void DrawRunInFont(DeviceContext& dc, int& x, int y, std::string_view text, const QFont& font);
 
 }  // namespace quorvin

@@ -6,6 +6,7 @@
 #include "graph/graphproperty.h"
 #include "graph/graphscale.h"
 #include "paint/devicecontext.h"
+#include "paint/textdrawing.h"
 #include "table/fontcache.h"
 #include "table/tablelayout.h"
 
@@ -84,10 +85,7 @@ void DrawCurve(DeviceContext& dc, const GraphLayout& graph, const GraphBounds& b
 void DrawGraphTitle(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, std::string_view title)
 {
     dc.SetTextColor(GraphTitleColour);
-    const QFont previous = dc.SelectFont(fonts.HeadingFont);
-    const int width = dc.GetTextExtent(title).Width;
-    dc.TextOut(dc.ClientSize().Width / 2 - width / 2, layout.HeadingY - TitleRaise, title);
-    dc.SelectFont(previous);
+    DrawTextCentered(dc, dc.ClientSize().Width / 2, layout.HeadingY - TitleRaise, fonts.HeadingFont, title);
 }
 
 void DrawPropertyGraph(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, DisplayMode mode)

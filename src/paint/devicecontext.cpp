@@ -1,11 +1,13 @@
 #include "paint/devicecontext.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
-#include <QSvgRenderer>
+
+#include "paint/shapedtext.h"
 
 namespace quorvin {
 
@@ -31,6 +33,12 @@ DeviceContext::DeviceContext(QPainter& painter, Size clientSize)
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+qreal DeviceContext::DevicePixelRatio() const
+{
+    const QPaintDevice* device = painter_.device();
+    return device != nullptr ? device->devicePixelRatioF() : 1.0;
 }
 
 void DeviceContext::FillRect(const Rect& r, Rgb colour)
@@ -191,6 +199,18 @@ void DeviceContext::TextOut(int x, int y, std::string_view text)
     painter_.drawText(QPoint(x, baseline), ToQString(text));
 }
 
+void DeviceContext::TextOutShaped(int x, int y, std::string_view text)
+{
+    if (text.empty())
+        return;
+    const ShapedText& shaped = Shaped(font_, text, painter_.device());
+    const int baseline = align_ == TextAlign::Top ? y + shaped.Ascent : y - shaped.Descent;
+    painter_.setPen(ToQColor(textColour_));
+    const QPointF origin(x, baseline - shaped.LayoutAscent);
+    for (const QGlyphRun& run : shaped.Runs)
+        painter_.drawGlyphRun(origin, run);
+}
+
 void DeviceContext::TextOutVertical(int x, int y, std::string_view text)
 {
     if (text.empty())
@@ -216,9 +236,5 @@ void DeviceContext::DrawPicture(const Rect& r, const QImage& picture)
     painter_.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), picture);
 }
 
-void DeviceContext::DrawPicture(const Rect& r, QSvgRenderer& picture)
-{
-    picture.render(&painter_, QRectF(r.Left, r.Top, r.Width(), r.Height()));
-}
 
 }  // namespace quorvin

@@ -28,7 +28,6 @@
 
 class QImage;
 class QPainter;
-class QSvgRenderer;
 
 namespace quorvin {
 
@@ -71,6 +70,8 @@ public:
 
     QPainter& Painter() { return painter_; }
     Size ClientSize() const { return clientSize_; }
+    // Device pixels per pixel of the drawing: 2 on a HiDPI screen.
+    qreal DevicePixelRatio() const;
 
     void FillRect(const Rect& r, Rgb colour);
     void FrameRect(const Rect& r, Rgb colour);
@@ -95,6 +96,10 @@ public:
 
     // Draws UTF-8 text with its reference point at (x, y).
     void TextOut(int x, int y, std::string_view text);
+    // Draws like TextOut, from glyphs shaped once per font and text and kept
+    // for the run: for the texts drawn again on every paint (the table's
+    // cells), which would otherwise be shaped anew each time.
+    void TextOutShaped(int x, int y, std::string_view text);
     // Draws text that runs upward, rotated 90 degrees counter-clockwise about
     // (x, y); the top of the glyphs faces left, so the text occupies x to
     // x + its height, going up from y.
@@ -103,7 +108,6 @@ public:
     Size GetTextExtent(std::string_view text) const;
 
     void DrawPicture(const Rect& r, const QImage& picture);
-    void DrawPicture(const Rect& r, QSvgRenderer& picture);
 
 private:
     void DrawPixels(const std::vector<Point>& pixels);

@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include <QImage>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
@@ -84,9 +83,7 @@ void DrawCrystalPicture(DeviceContext& dc, const Rect& r, CrystalStructure struc
     const int code = static_cast<int>(structure);
     if (code < 1 || code > 8 || r.IsEmpty())
         return;
-    const QPaintDevice* device = dc.Painter().device();
-    const qreal ratio = device != nullptr ? device->devicePixelRatioF() : 1.0;
-    if (const QImage* raster = Cache().Raster(code - 1, r.Width(), r.Height(), ratio))
+    if (const QImage* raster = Cache().Raster(code - 1, r.Width(), r.Height(), dc.DevicePixelRatio()))
         dc.DrawPicture(r, *raster);
 }
 

@@ -71,11 +71,10 @@ bool HasStableIsotope(const ElementRecord& element)
     return false;
 }
 
-std::array<LineSegment, 8> CornerMarkLines(const Rect& cell, int t, bool highColour)
+std::array<LineSegment, 8> CornerMarkLines(const Rect& cell, int t)
 {
-    // Without a bevel the mark moves into the cell's very corner.
-    const int right = highColour ? cell.Right - t : cell.Right;
-    const int bottom = highColour ? cell.Bottom - t : cell.Bottom;
+    const int right = cell.Right - t;
+    const int bottom = cell.Bottom - t;
     std::array<LineSegment, 8> lines;
     for (int k = 9; k >= 2; --k)
         lines[static_cast<std::size_t>(9 - k)] = {{right - 2, bottom + 1 - k}, {right - k, bottom - 1}};

@@ -70,12 +70,12 @@ bool HasStableIsotope(const ElementRecord& element);
 
 // The corner mark: eight parallel diagonals filling a small triangle in the
 // cell's lower right corner, each drawn up to but not including its end
-// point. With a bevel (high colour) the mark sits inside it.
+// point, inside the bevel.
 struct LineSegment {
     Point From;
     Point To;
 };
-std::array<LineSegment, 8> CornerMarkLines(const Rect& cell, int t, bool highColour);
+std::array<LineSegment, 8> CornerMarkLines(const Rect& cell, int t);
 
 // Crystal Structure mode: the lattice picture's rectangle and the symbol's
 // top-left point (a three-letter symbol starts further left).

@@ -4,16 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include <QPaintDevice>
-#include <QPainter>
-
 #include "data/elementstore.h"
 #include "paint/devicecontext.h"
-#include "table/celltexts.h"
+#include "paint/textdrawing.h"
 #include "table/crystalpictures.h"
 #include "table/elementcolour.h"
 #include "table/fontcache.h"
-#include "table/fontrules.h"
 #include "table/propertyscale.h"
 #include "table/tablecell.h"
 #include "table/tablelegend.h"
@@ -31,7 +27,6 @@ struct PaintContext {
     const TableLayout& Layout;
     const FontCache& Fonts;
     const ViewState& View;
-    bool HighColour;
 };
 
 // The atomic number and mass texts of every cell. The element data is
@@ -102,10 +97,9 @@ void DrawRangeValues(DeviceContext& dc, const PropertyMode& property)
 {
     namespace L = propertylegend;
     const RangeTexts texts = FormatRange(PropertyRange(property));
-    const QFont previous = dc.SelectFont(MakeFont("Arial Bold", L::ValuePixelHeight));
-    dc.TextOut(L::SmallestEndX - dc.GetTextExtent(texts.Smallest).Width, L::ValueY, texts.Smallest);
-    dc.TextOut(L::LargestX, L::ValueY, texts.Largest);
-    dc.SelectFont(previous);
+    const QFont font = MakeFont("Arial Bold", L::ValuePixelHeight);
+    DrawTextInFont(dc, L::SmallestEndX - TextExtentIn(dc, font, texts.Smallest).Width, L::ValueY, font, texts.Smallest);
+    DrawTextInFont(dc, L::LargestX, L::ValueY, font, texts.Largest);
 }
 
 void DrawColourBar(DeviceContext& dc, ColourScale scale)
@@ -190,31 +184,41 @@ void DrawBevel(DeviceContext& dc, const Rect& cell, int t, Rgb colour)
     dc.FillRect(strips.Right, shadow);
 }
 
+// A cell text, drawn from glyphs shaped once for the run: the same texts are
+// drawn on every paint.
+void DrawCellText(DeviceContext& dc, Point at, const QFont& font, TextAlign align, std::string_view text)
+{
+    const QFont previousFont = dc.SelectFont(font);
+    const TextAlign previousAlign = dc.SetTextAlign(align);
+    dc.TextOutShaped(at.X, at.Y, text);
+    dc.SetTextAlign(previousAlign);
+    dc.SelectFont(previousFont);
+}
+
 void DrawCrystalCell(DeviceContext& dc, const PaintContext& p, const ElementRecord& element, const Rect& cell, int t)
 {
     DrawCrystalPicture(dc, CrystalPictureRect(cell, t), element.CrystalStructure);
     const Point at = CrystalSymbolPoint(cell, element.Symbol);
-    DrawCellText(dc, at.X, at.Y, p.Fonts.SymbolFont, TextAlign::Top, RecordText(element.Symbol));
+    DrawCellText(dc, at, p.Fonts.SymbolFont, TextAlign::Top, RecordText(element.Symbol));
 }
 
 void DrawCellTexts(DeviceContext& dc, const PaintContext& p, int z, const Rect& cell, int t, int symbolHeight)
 {
     const ElementRecord& element = Element(z);
     const Point symbol = SymbolPoint(cell, symbolHeight);
-    DrawCellText(dc, symbol.X, symbol.Y, p.Fonts.SymbolFont, TextAlign::Top, RecordText(element.Symbol));
+    DrawCellText(dc, symbol, p.Fonts.SymbolFont, TextAlign::Top, RecordText(element.Symbol));
 
     const Point number = AtomicNumberPoint(cell, t);
-    DrawCellText(dc, number.X, number.Y, p.Fonts.NumberFont, TextAlign::Bottom,
-                 NumberTexts().Number[static_cast<std::size_t>(z)]);
+    DrawCellText(dc, number, p.Fonts.NumberFont, TextAlign::Bottom, NumberTexts().Number[static_cast<std::size_t>(z)]);
 
     const Point mass = AtomicMassPoint(cell, t);
-    DrawCellText(dc, mass.X, mass.Y, p.Fonts.MassFont, TextAlign::Top, NumberTexts().Mass[static_cast<std::size_t>(z)]);
+    DrawCellText(dc, mass, p.Fonts.MassFont, TextAlign::Top, NumberTexts().Mass[static_cast<std::size_t>(z)]);
 }
 
-void DrawCornerMark(DeviceContext& dc, const Rect& cell, int t, bool highColour)
+void DrawCornerMark(DeviceContext& dc, const Rect& cell, int t)
 {
     dc.SelectPen(BlackPen);
-    for (const LineSegment& line : CornerMarkLines(cell, t, highColour)) {
+    for (const LineSegment& line : CornerMarkLines(cell, t)) {
         dc.MoveTo(line.From.X, line.From.Y);
         dc.LineTo(line.To.X, line.To.Y);
     }
@@ -224,10 +228,7 @@ void DrawCornerMark(DeviceContext& dc, const Rect& cell, int t, bool highColour)
 // for every symbol, so it is measured once per paint.
 int SymbolHeight(DeviceContext& dc, const FontCache& fonts)
 {
-    const QFont previous = dc.SelectFont(fonts.SymbolFont);
-    const int height = dc.GetTextExtent("Mg").Height;
-    dc.SelectFont(previous);
-    return height;
+    return TextExtentIn(dc, fonts.SymbolFont, "Mg").Height;
 }
 
 void DrawCell(DeviceContext& dc, const PaintContext& p, int z, int symbolHeight)
@@ -246,35 +247,27 @@ void DrawCell(DeviceContext& dc, const PaintContext& p, int z, int symbolHeight)
     dc.FillRect({cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1}, colour);
 
     const int t = BevelWidth(p.Layout.CellHeight);
-    if (p.HighColour)
-        DrawBevel(dc, cell, t, colour);
+    DrawBevel(dc, cell, t, colour);
     if (crystal) {
         DrawCrystalCell(dc, p, element, cell, t);
         return;
     }
     DrawCellTexts(dc, p, z, cell, t, symbolHeight);
     if (!HasStableIsotope(element))
-        DrawCornerMark(dc, cell, t, p.HighColour);
-}
-
-bool SurfaceIsHighColour(DeviceContext& dc)
-{
-    const QPaintDevice* device = dc.Painter().device();
-    return device == nullptr || IsHighColourDepth(device->depth());
+        DrawCornerMark(dc, cell, t);
 }
 
 }  // namespace
 
-void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view, int z,
-                     bool highColour)
+void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view, int z)
 {
-    const PaintContext p{layout, fonts, view, highColour};
+    const PaintContext p{layout, fonts, view};
     DrawCell(dc, p, z, SymbolHeight(dc, fonts));
 }
 
 void DrawPeriodicTable(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view)
 {
-    const PaintContext p{layout, fonts, view, SurfaceIsHighColour(dc)};
+    const PaintContext p{layout, fonts, view};
     FillBackground(dc);
     DrawHeading(dc, p);
     DrawLegend(dc, p);

@@ -17,9 +17,8 @@ class FontCache;
 
 void DrawPeriodicTable(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view);
 
-// One element's cell (1..118; any other z draws nothing). `highColour` says
-// whether the surface shows bevels (IsHighColourDepth of its colour depth).
-void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view, int z,
-                     bool highColour);
+// One element's cell (1..118; any other z draws nothing).
+void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view,
+                     int z);
 
 }  // namespace quorvin

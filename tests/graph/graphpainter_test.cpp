@@ -10,6 +10,7 @@
 #include "graph/graphscale.h"
 #include "paint/devicecontext.h"
 #include "paint/drawingexport.h"
+#include "paint/textdrawing.h"
 #include "table/fontcache.h"
 #include "table/tablelayout.h"
 

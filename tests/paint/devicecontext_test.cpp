@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "paint/devicecontext.h"
+#include "paint/textdrawing.h"
 #include "support/pixels.h"
-#include "table/fontcache.h"
 
 using namespace quorvin;
 using quorvin::test::InkBounds;
@@ -150,6 +150,43 @@ private slots:
         s.dc.TextOut(5, 5, ".");
         const QImage& image = s.Done();
         QVERIFY(IsColour(image, 12, 8, {0, 128, 0}));
+    }
+
+    void shapedTextLandsWhereTextOutPutsIt_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("bottom");
+        for (int height : {11, 16, 40})
+            for (bool bottom : {false, true})
+                QTest::newRow((QByteArray::number(height) + (bottom ? " bottom" : " top")).constData())
+                    << height << bottom;
+    }
+
+    void shapedTextLandsWhereTextOutPutsIt()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, bottom);
+        const auto draw = [&](bool shaped) {
+            QImage image(160, 80, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            DeviceContext dc(painter, {160, 80});
+            dc.SetTextAlign(bottom ? TextAlign::Bottom : TextAlign::Top);
+            for (const char* face : {"Arial Bold", "Times New Roman", "Arial"}) {
+                dc.SelectFont(MakeFont(face, height));
+                for (std::string_view text : {"Uun", " 55.85", "  7"}) {
+                    if (shaped)
+                        dc.TextOutShaped(5, bottom ? 60 : 20, text);
+                    else
+                        dc.TextOut(5, bottom ? 60 : 20, text);
+                }
+            }
+            painter.end();
+            return image;
+        };
+        const QImage expected = draw(false);
+        QCOMPARE(draw(true), expected);
+        QCOMPARE(draw(true), expected);  // and again from the kept shapes
     }
 
     void verticalTextRunsUpwardFromItsPoint()

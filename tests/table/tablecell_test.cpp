@@ -70,19 +70,15 @@ TEST(CellText, FormatsAndPoints)
     EXPECT_EQ(AtomicMassPoint(cell, 3), (Point{6, 8}));
 }
 
-TEST(CornerMark, LinesInsideTheBevelOrInTheCorner)
+TEST(CornerMark, LinesInsideTheBevel)
 {
     const Rect cell{2, 5, 38, 50};
-    const auto bevelled = CornerMarkLines(cell, 3, true);
-    EXPECT_EQ(bevelled.front().From, (Point{33, 39}));
-    EXPECT_EQ(bevelled.front().To, (Point{26, 46}));
-    EXPECT_EQ(bevelled.back().From, (Point{33, 46}));
-    EXPECT_EQ(bevelled.back().To, (Point{33, 46}));  // the last one has no length
-
-    const auto flat = CornerMarkLines(cell, 3, false);
-    EXPECT_EQ(flat.front().From, (Point{36, 42}));
-    EXPECT_EQ(flat.front().To, (Point{29, 49}));
-    for (const LineSegment& line : flat)  // parallel diagonals
+    const auto lines = CornerMarkLines(cell, 3);
+    EXPECT_EQ(lines.front().From, (Point{33, 39}));
+    EXPECT_EQ(lines.front().To, (Point{26, 46}));
+    EXPECT_EQ(lines.back().From, (Point{33, 46}));
+    EXPECT_EQ(lines.back().To, (Point{33, 46}));  // the last one has no length
+    for (const LineSegment& line : lines)         // parallel diagonals
         EXPECT_EQ(line.From.X - line.To.X, line.To.Y - line.From.Y);
 }
 

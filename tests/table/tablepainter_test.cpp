@@ -7,7 +7,6 @@
 #include "data/elementstore.h"
 #include "paint/devicecontext.h"
 #include "support/pixels.h"
-#include "table/celltexts.h"
 #include "table/crystalpictures.h"
 #include "table/elementcolour.h"
 #include "table/fontcache.h"
@@ -172,27 +171,23 @@ private slots:
         COMPARE_PIXEL(image, 586, 309, fill);
     }
 
-    void lowColourCellsHaveNoBevelAndTheMarkInTheCorner()
+    void oneCellAloneAndNothingForNumbersOutsideTheTable()
     {
         QImage image(DesignClientWidth, DesignClientHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         FontCache fonts;
-        fonts.RecreateSharedFonts(DesignClientHeight, false);
+        fonts.RecreateSharedFonts(DesignClientHeight);
         {
             QPainter painter(&image);
             DeviceContext dc(painter, {DesignClientWidth, DesignClientHeight});
-            DrawElementCell(dc, Design, fonts, {}, 117, false);
-            DrawElementCell(dc, Design, fonts, {}, 0, false);    // ignored
-            DrawElementCell(dc, Design, fonts, {}, 119, false);  // ignored
+            DrawElementCell(dc, Design, fonts, {}, 117);
+            DrawElementCell(dc, Design, fonts, {}, 0);    // ignored
+            DrawElementCell(dc, Design, fonts, {}, 119);  // ignored
         }
         const Rgb fill = CategoryColour(ElementCategory::OtherMetal);
-        COMPARE_PIXEL(image, 563, 290, fill);
-        COMPARE_PIXEL(image, 596, 290, fill);
-        COMPARE_PIXEL(image, 580, 312, fill);
-        // The mark's first line runs from (596, 306) to just before (589, 313).
-        COMPARE_PIXEL(image, 596, 306, Black);
-        COMPARE_PIXEL(image, 590, 312, Black);
+        COMPARE_PIXEL(image, 580, 300, fill);
         COMPARE_PIXEL(image, 589, 313, Black);  // the frame
+        COMPARE_PIXEL(image, 592, 308, Black);  // the corner mark, inside the bevel
         QCOMPARE(CountPixels(image, {0, 0, 560, DesignClientHeight}, White), 560 * DesignClientHeight);
     }
 
@@ -352,45 +347,6 @@ private slots:
         const int inside = r.Width() * r.Height() - CountPixels(image, r, White);
         QVERIFY(inside > 60);
         QCOMPARE(CountPixels(image, {0, 0, 64, 64}, White) + inside, 64 * 64);
-    }
-
-    void cellTextsLandWhereTheDrawingLayerPutsThem_data()
-    {
-        QTest::addColumn<int>("cy");
-        QTest::addColumn<bool>("bottom");
-        for (int cy : {150, 499, 1080})
-            for (bool bottom : {false, true})
-                QTest::newRow((QByteArray::number(cy) + (bottom ? " bottom" : " top")).constData()) << cy << bottom;
-    }
-
-    void cellTextsLandWhereTheDrawingLayerPutsThem()
-    {
-        QFETCH(int, cy);
-        QFETCH(bool, bottom);
-        FontCache fonts;
-        fonts.RecreateSharedFonts(cy);
-        const TextAlign align = bottom ? TextAlign::Bottom : TextAlign::Top;
-        const auto draw = [&](bool shaped) {
-            QImage image(160, 80, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            DeviceContext dc(painter, {160, 80});
-            dc.SetTextAlign(align);
-            for (const QFont* font : {&fonts.SymbolFont, &fonts.MassFont, &fonts.NumberFont}) {
-                const int y = bottom ? 60 : 20;
-                for (std::string_view text : {"Uun", " 55.85", "  7"}) {
-                    if (shaped)
-                        DrawCellText(dc, 5, y, *font, align, text);
-                    else
-                        DrawTextInFont(dc, 5, y, *font, text);
-                }
-            }
-            painter.end();
-            return image;
-        };
-        const QImage expected = draw(false);
-        QCOMPARE(draw(true), expected);
-        QCOMPARE(draw(true), expected);  // and again from the kept shapes
     }
 
     void anySizePaintsEveryMode_data()

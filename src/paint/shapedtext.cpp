@@ -1,27 +1,17 @@
-#include "table/celltexts.h"
+#include "paint/shapedtext.h"
 
 #include <deque>
 #include <string>
 #include <unordered_map>
 
-#include <QFont>
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPaintDevice>
-#include <QPainter>
 #include <QString>
 #include <QTextLayout>
 
 namespace quorvin {
 
 namespace {
-
-struct ShapedText {
-    QList<QGlyphRun> Runs;
-    qreal LayoutAscent = 0;  // the glyphs' baseline in the runs' coordinates
-    int Ascent = 0;          // as the drawing layer places text
-    int Descent = 0;
-};
 
 // Shaped texts by font, then by text. The fonts are the few shared cell
 // fonts, the same objects paint after paint, so finding one is a pointer
@@ -40,7 +30,7 @@ public:
 private:
     struct FontTexts {
         QFont Font;
-        int Dpi;  // a printer lays text out at its own resolution
+        int Dpi;
         std::unordered_map<std::string, ShapedText> Texts;
     };
     static constexpr std::size_t MaxFonts = 8;  // three cell fonts; a resize brings three more
@@ -77,25 +67,12 @@ private:
     std::deque<FontTexts> fonts_;
 };
 
-ShapedTextCache& Cache()
-{
-    static ShapedTextCache cache;
-    return cache;
-}
-
 }  // namespace
 
-void DrawCellText(DeviceContext& dc, int x, int y, const QFont& font, TextAlign align, std::string_view text)
+const ShapedText& Shaped(const QFont& font, std::string_view text, QPaintDevice* device)
 {
-    if (text.empty())
-        return;
-    QPainter& painter = dc.Painter();
-    const ShapedText& shaped = Cache().Get(font, text, painter.device());
-    const int baseline = align == TextAlign::Top ? y + shaped.Ascent : y - shaped.Descent;
-    painter.setPen(QColor(Qt::black));
-    const QPointF origin(x, baseline - shaped.LayoutAscent);
-    for (const QGlyphRun& run : shaped.Runs)
-        painter.drawGlyphRun(origin, run);
+    static ShapedTextCache cache;
+    return cache.Get(font, text, device);
 }
 
 }  // namespace quorvin

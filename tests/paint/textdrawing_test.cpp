@@ -5,9 +5,8 @@
 
 #include "paint/devicecontext.h"
 #include "paint/drawingexport.h"
+#include "paint/textdrawing.h"
 #include "support/pixels.h"
-#include "table/fontcache.h"
-#include "table/fontrules.h"
 
 using namespace quorvin;
 using quorvin::test::InkBounds;
@@ -21,7 +20,7 @@ QImage Render(const std::function<void(DeviceContext&)>& draw)
 
 }  // namespace
 
-class FontsTest : public QObject {
+class TextDrawingTest : public QObject {
     Q_OBJECT
 private slots:
     void faceTable_data()
@@ -55,26 +54,6 @@ private slots:
         QCOMPARE(PixelHeightForPoints(8), 10);
         QCOMPARE(PixelHeightForPoints(12), 16);
         QCOMPARE(PixelHeightForTenths(9 * 10), 12);
-    }
-
-    void sharedFontsFollowTheClientHeight()
-    {
-        const SharedFontSpecs design = SharedFontSpecsFor(499, true);
-        QCOMPARE(design.Symbol, (SharedFontSpec{"Arial Bold", 14 * 8}));
-        QCOMPARE(design.Mass, (SharedFontSpec{"Times New Roman", 9 * 8}));
-        QCOMPARE(design.Number, (SharedFontSpec{"Arial", 10 * 8}));
-        QCOMPARE(design.Heading, (SharedFontSpec{"Arial", 30 * 8}));
-        // The symbol never shrinks below 11; the others may reach 0.
-        QCOMPARE(SharedFontSpecsFor(392, true).Symbol.Tenths, 11 * 8);
-        QCOMPARE(SharedFontSpecsFor(428, true).Symbol.Tenths, 12 * 8);
-        QCOMPARE(SharedFontSpecsFor(10, true).Symbol.Tenths, 11 * 8);
-        QCOMPARE(SharedFontSpecsFor(10, true).Mass.Tenths, 0);
-        // Fewer than 16 bits per pixel: bold number and mass at whole points.
-        const SharedFontSpecs low = SharedFontSpecsFor(499, false);
-        QCOMPARE(low.Mass, (SharedFontSpec{"Times New Roman Bold", 9 * 10}));
-        QCOMPARE(low.Number, (SharedFontSpec{"Arial Bold", 10 * 10}));
-        QVERIFY(IsHighColourDepth(16));
-        QVERIFY(!IsHighColourDepth(8));
     }
 
     void facesResolveToTheMetricCompatibleFonts()
@@ -139,12 +118,20 @@ private slots:
             const QFont before = dc.SelectFont(MakeFont("Times New Roman", 11));
             Q_UNUSED(before);
             const QFont selected = dc.CurrentFont();
+            const QFont other = MakeFont("Arial", 20);
+            int x = 0;
             DrawTextAt(dc, 0, 0, FontNumber::Arial22, 20, TextStyle::Bold, "x");
             DrawTextAt(dc, 0, 50, FontNumber::Arial22, 20, TextStyle::Vertical, "x");
+            DrawTextRun(dc, x, 0, FontNumber::Arial22, 20, true, "x");
+            DrawTextRun(dc, x, 0, other, "x");
+            DrawTextCentered(dc, 50, 0, FontNumber::Arial22, 20, TextStyle::Regular, "x");
+            DrawTextCentered(dc, 50, 0, other, "x");
+            DrawTextInFont(dc, 0, 0, other, "x");
+            TextExtentIn(dc, other, "x");
             QCOMPARE(dc.CurrentFont(), selected);
         });
     }
 };
 
-QTEST_MAIN(FontsTest)
-#include "fonts_test.moc"
+QTEST_MAIN(TextDrawingTest)
+#include "textdrawing_test.moc"

@@ -44,31 +44,4 @@ constexpr int PixelHeightForPoints(int points)
     return 96 * points / 72;
 }
 
-// True when a surface of this colour depth shows the cells' bevels; the
-// program's surfaces always have 16 bits or more.
-constexpr bool IsHighColourDepth(int bitsPerPixel)
-{
-    return bitsPerPixel >= 16;
-}
-
-// The four fonts drawn 118 times per paint, sized from the main window's
-// client height cy. Heights in tenths of a point.
-struct SharedFontSpec {
-    const char* Face;  // "Arial Bold", "Times New Roman", ...
-    int Tenths;
-    friend bool operator==(const SharedFontSpec& a, const SharedFontSpec& b)
-    {
-        return std::string(a.Face) == b.Face && a.Tenths == b.Tenths;
-    }
-};
-
-struct SharedFontSpecs {
-    SharedFontSpec Symbol;
-    SharedFontSpec Mass;
-    SharedFontSpec Number;
-    SharedFontSpec Heading;
-};
-
-SharedFontSpecs SharedFontSpecsFor(int cy, bool highColour);
-
 }  // namespace quorvin
