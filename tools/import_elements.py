@@ -154,7 +154,7 @@ def isotope_header(rows):
 # ---------------------------------------------------------------------------
 # Properties
 
-def property_fields(npm, lib, bodr, pm, handbook, masses):
+def property_fields(npm, lib, bodr, pm, handbook, crc, affinities, masses):
     def npm_get(key, scale=1.0, offset=0.0, digits=None):
         def get(z):
             v = properties.npm_number(npm.get(z), key)
@@ -173,11 +173,13 @@ def property_fields(npm, lib, bodr, pm, handbook, masses):
             return round(v, digits) if digits is not None else v
         return get
 
-    def per_gram(key):
-        def get(z):
-            v = properties.pick(lib.get(z), key)
-            return None if v is None else significant(v * 1000.0 / masses[z], 5)
-        return get
+    def molar_per_gram(get, atoms):
+        """kJ per mole of the formula unit the source gives (N2, S8, ...) to
+        J/g, by that unit's molar mass: atoms[z] atoms of the element's mass."""
+        def convert(z):
+            v = get(z)
+            return None if v is None else significant(v * 1000.0 / (masses[z] * atoms.get(z, 1)), 5)
+        return convert
 
     def bodr_get(key, scale=1.0, offset=0.0, digits=None):
         def get(z):
@@ -217,6 +219,16 @@ def property_fields(npm, lib, bodr, pm, handbook, masses):
         # stable; hafnium's 0 is a measured value.
         return properties.NOT_STABLE if v <= 0.0 and z != 72 else v
 
+    def measured_affinity(z):
+        v = affinities.get(z)
+        return properties.NOT_STABLE if v == "NotStable" else (None if v is None else float(v))
+
+    def crc_get(column):
+        def get(z):
+            v = crc.get(z, {}).get(column, "-")
+            return None if v == "-" else float(v)
+        return get
+
     def susceptibility(v):
         return properties.FERROMAGNETIC if v == "F" else float(v)
 
@@ -229,10 +241,12 @@ def property_fields(npm, lib, bodr, pm, handbook, masses):
               "3 to 6, 12 to 14, 19 to 34, 37 to 42, 44 to 52, 55 to 58, 60, 62 to 65, 71 to 83, 90, 92",
               [("handbook", hb("PhotoelectricWork"))]),
         Field("MeltingPoint", "1 to 99",
+              [("CRC", crc_get("MeltingPoint"))] +
               checked(npm_get("melting_point_K", 1.0, kelvin, 2), lib_get("melting_point", 1.0, kelvin, 2),
                       -kelvin) +
               [("bodr", bodr_get("meltingpoint", 1.0, kelvin, 2))]),
         Field("BoilingPoint", "1 to 90, 92 to 96",
+              [("CRC", crc_get("BoilingPoint"))] +
               checked(npm_get("boiling_point_K", 1.0, kelvin, 2), lib_get("boiling_point", 1.0, kelvin, 2),
                       -kelvin) +
               [("bodr", bodr_get("boilingpoint", 1.0, kelvin, 2))]),
@@ -244,9 +258,10 @@ def property_fields(npm, lib, bodr, pm, handbook, masses):
         Field("SpecificHeat", "1 to 84, 86, 88 to 92, 94",
               checked(npm_get("specific_heat_J_g_mol", 1000.0, 0.0, 1),
                       lib_get("specific_heat", 1000.0, 0.0, 1))),
-        Field("HeatOfFusion", "1 to 95", [("libelemental", per_gram("fusion_heat"))]),
+        Field("HeatOfFusion", "1 to 95", [("libelemental", molar_per_gram(lib_get("fusion_heat"), FUSION_UNIT_ATOMS))]),
         Field("HeatOfVaporization", "3 to 32, 34 to 42, 44 to 60, 62 to 84, 86, 89 to 95",
-              [("libelemental", per_gram("vaporization_heat"))]),
+              [("CRC", molar_per_gram(crc_get("VaporizationHeat"), VAPOUR_UNIT_ATOMS)),
+               ("libelemental", molar_per_gram(lib_get("vaporization_heat"), VAPOUR_UNIT_ATOMS))]),
         Field("ThermalExpansion",
               "3 to 6, 12 to 14, 19 to 34, 37 to 42, 44 to 52, 55 to 60, 63 to 83, 90, 92",
               [("pymatgen", pm_get("Coefficient of linear thermal expansion", 1e-6, 3))]),
@@ -256,7 +271,7 @@ def property_fields(npm, lib, bodr, pm, handbook, masses):
               [("handbook", hb("MagneticSusceptibility", susceptibility))]),
         Field("Resistivity", "3, 4, 11 to 13, 19 to 31, 37 to 42, 44 to 51, 55 to 84, 90 to 92",
               [("pymatgen", pm_get("Electrical resistivity", 10.0, 4))]),
-        Field("ElectronAffinity", "1 to 57, 72 to 87", [("bodr", affinity)]),
+        Field("ElectronAffinity", "1 to 57, 72 to 87", [("measured", measured_affinity), ("bodr", affinity)]),
         Field("Polarizability", "1 to 102", [("handbook", hb("Polarizability"))]),
         Field("Electronegativity", "1, 3 to 9, 11 to 35, 37 to 53, 55 to 85, 87 to 102",
               [("pymatgen", lambda z: pm.get(z, {}).get("X") or None),
@@ -275,6 +290,20 @@ def property_fields(npm, lib, bodr, pm, handbook, masses):
               "1 to 42, 44, 47 to 51, 53 to 60, 62 to 75, 79 to 84, 86, 88, 90 to 92",
               [("handbook", hb("Sea"))]),
     ]
+
+
+# The formula unit that a molar heat is given for, as atoms per unit, where it
+# is not one atom. Hydrogen, nitrogen, oxygen and the halogens melt and boil
+# as diatomic molecules, and the handbooks give their heats per mole of H2,
+# N2, ...; dividing by the atomic mass would double them. Vapours of sulfur,
+# selenium and tellurium are molecular too: the handbooks' heats of
+# vaporization are per mole of vapour molecules (entropies of vaporization of
+# 63, 100 and 90 J/mol K at the boiling point, as Trouton's rule has it), S8,
+# chiefly Se6 and Te2. Phosphorus's 12.4 kJ/mol is per mole of P atoms (a
+# quarter of P4: 90 J/mol K per mole of P4). Arsenic sublimes and has no heat
+# of vaporization in the table.
+FUSION_UNIT_ATOMS = {1: 2, 7: 2, 8: 2, 9: 2, 17: 2, 35: 2, 53: 2}
+VAPOUR_UNIT_ATOMS = {**FUSION_UNIT_ATOMS, 16: 8, 34: 6, 52: 2}
 
 
 def checked(npm_value, lib_value, offset=0.0, tolerance=0.05):
@@ -500,13 +529,15 @@ def main():
     bodr = sources.read_bodr_elements()
     pm = sources.read_pymatgen()
     handbook = properties.read_handbook(os.path.join(data, "handbook.tsv"))
+    crc = properties.read_handbook(os.path.join(data, "crc.tsv"))
+    affinities = {z: r["eV"] for z, r in properties.read_handbook(os.path.join(data, "electron_affinity.tsv")).items()}
     hand = properties.read_hand_values(os.path.join(data, "property_values.tsv"))
 
     merged = isotopes.merge(sources.read_isotopes(sources.BODR_ISOTOPES),
                             sources.read_isotopes(sources.KALZIUM_ISOTOPES))
     iso_rows = isotopes.select_rows(merged, isotopes.read_edits(os.path.join(data, "isotope_edits.tsv")))
 
-    fields = property_fields(npm, lib, bodr, pm, handbook, masses)
+    fields = property_fields(npm, lib, bodr, pm, handbook, crc, affinities, masses)
     resolved = properties.resolve(fields, hand)
     defaults = {f.name: f.chain[0][0] for f in fields}
     crystal, oxidation = read_crystal_and_oxidation(os.path.join(data, "crystal_oxidation.tsv"))
