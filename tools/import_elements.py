@@ -25,6 +25,7 @@ ROOT = os.path.dirname(TOOLS)
 DATA_OUT = os.path.join(ROOT, "src", "data")
 sys.path.insert(0, TOOLS)
 
+import citations  # noqa: E402
 import isotopes  # noqa: E402
 import properties  # noqa: E402
 import sources  # noqa: E402
@@ -302,8 +303,12 @@ def property_fields(npm, lib, bodr, pm, handbook, crc, affinities, masses):
 # chiefly Se6 and Te2. Phosphorus's 12.4 kJ/mol is per mole of P atoms (a
 # quarter of P4: 90 J/mol K per mole of P4). Arsenic sublimes and has no heat
 # of vaporization in the table.
-FUSION_UNIT_ATOMS = {1: 2, 7: 2, 8: 2, 9: 2, 17: 2, 35: 2, 53: 2}
-VAPOUR_UNIT_ATOMS = {**FUSION_UNIT_ATOMS, 16: 8, 34: 6, 52: 2}
+FUSION_UNITS = {1: ("H2", 2), 7: ("N2", 2), 8: ("O2", 2), 9: ("F2", 2), 17: ("Cl2", 2), 35: ("Br2", 2),
+                53: ("I2", 2)}
+VAPOUR_UNITS = {**FUSION_UNITS, 15: ("P atoms (a quarter of P4)", 1), 16: ("S8", 8), 34: ("Se6", 6),
+                52: ("Te2", 2)}
+FUSION_UNIT_ATOMS = {z: atoms for z, (_, atoms) in FUSION_UNITS.items()}
+VAPOUR_UNIT_ATOMS = {z: atoms for z, (_, atoms) in VAPOUR_UNITS.items()}
 
 
 def checked(npm_value, lib_value, offset=0.0, tolerance=0.05):
@@ -440,11 +445,16 @@ CRYSTAL_NAMES = {1: "Hexagonal", 2: "CubicBodyCentered", 3: "Rhombohedral", 4: "
 
 
 def read_crystal_and_oxidation(path):
-    crystal, oxidation = {}, {}
+    """({z: code}, {z: [states]}, {z: note}); a row's note says why a code
+    differs from the one the program used to show."""
+    crystal, oxidation, notes = {}, {}, {}
     for line in open(path, encoding="utf-8"):
-        body = line.partition("#")[0].split()
+        text, _, note = line.partition("#")
+        body = text.split()
         if not body:
             continue
+        if note.strip():
+            notes[int(body[0])] = note.strip()
         z = int(body[0])
         crystal_code = body[1]
         if crystal_code != "-":
@@ -452,7 +462,7 @@ def read_crystal_and_oxidation(path):
         states = [int(s) for s in body[2:]]
         if states:
             oxidation[z] = states
-    return crystal, oxidation
+    return crystal, oxidation, notes
 
 
 def oxidation_header(oxidation):
@@ -540,7 +550,7 @@ def main():
     fields = property_fields(npm, lib, bodr, pm, handbook, crc, affinities, masses)
     resolved = properties.resolve(fields, hand)
     defaults = {f.name: f.chain[0][0] for f in fields}
-    crystal, oxidation = read_crystal_and_oxidation(os.path.join(data, "crystal_oxidation.tsv"))
+    crystal, oxidation, crystal_notes = read_crystal_and_oxidation(os.path.join(data, "crystal_oxidation.tsv"))
 
     fluorescence, binding = xray.energies(os.path.join(data, "xray_values.tsv"))
     facts = texts.read_facts(os.path.join(data, "discovery.tsv"))
@@ -555,6 +565,11 @@ def main():
     write("xraytable.h", xray.header(GENERATED, fluorescence, binding, table, cxx_number), args.check, changed)
     write("factstable.h", texts.facts_header(GENERATED, facts, cxx_string, align), args.check, changed)
     write("descriptiontable.h", texts.description_header(GENERATED, descriptions, cxx_string), args.check, changed)
+    write("sourcetable.h",
+          citations.source_header(GENERATED, resolved, hand, crystal, crystal_notes, oxidation,
+                                  {z: name for z, (name, _) in FUSION_UNITS.items()},
+                                  {z: name for z, (name, _) in VAPOUR_UNITS.items()}, cxx_string),
+          args.check, changed)
 
     if args.report:
         report(iso_rows, fields, resolved, lib, bodr, pm, npm)

@@ -9,7 +9,7 @@
 // where a row does not come straight from the data files: "estimated" where
 // no file gives the decay mode and it was worked out from the atomic masses,
 // "branch" for a second decay branch, otherwise the hand edit's note.
-// 1615 rows: Stable 266, BetaMinus 490, Alpha 199, BetaPlus 143, ElectronCapture 479, DoubleAlpha 2, IsomericTransition 10, SpontaneousFission 15, NeutronEmission 9, ProtonEmission 2.
+// 1615 rows: Stable 265, BetaMinus 490, Alpha 199, BetaPlus 143, ElectronCapture 479, DoubleAlpha 2, IsomericTransition 11, SpontaneousFission 15, NeutronEmission 9, ProtonEmission 2.
 
 #include "data/elementrecord.h"
 
@@ -1052,7 +1052,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 73, 178,       0.0,               558.6,    DecayMode::ElectronCapture},  // estimated
     { 73, 179,       0.0,          57434832.0,    DecayMode::ElectronCapture},
     { 73, 180,       0.0,             29354.4,    DecayMode::ElectronCapture},  // ground state, 85 % electron capture
-    { 73, 180,     0.012,       -1.420092e+24,             DecayMode::Stable},  // 180mTa, lower limit of its half-life
+    { 73, 180,     0.012,       -1.420092e+24, DecayMode::IsomericTransition},  // 180mTa: lower limit of its half-life; the expected decay, never seen
     { 73, 181,    99.988,                 0.0,             DecayMode::Stable},
     { 73, 182,       0.0,           9886750.0,          DecayMode::BetaMinus},
     { 73, 183,       0.0,            440640.0,          DecayMode::BetaMinus},

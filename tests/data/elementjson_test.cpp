@@ -168,7 +168,7 @@ TEST(ElementJsonTest, AllIsAnArrayOf119ValidRecords)
     EXPECT_EQ(all->front(), '[');
     EXPECT_EQ(all->back(), '\n');
     EXPECT_EQ(Occurrences(*all, "{\"AtomicNumber\":"), 119u);
-    EXPECT_EQ(Occurrences(*all, "\"MassNumber\":"), 1614u);
+    EXPECT_EQ(Occurrences(*all, "\"MassNumber\":"), 1615u);
     for (int z = 0; z <= LastElement; ++z)
         EXPECT_TRUE(JsonChecker(ElementJson(Element(z))).Valid()) << z;
 }
