@@ -94,12 +94,13 @@ TEST(ReferenceTable, CoversEveryFieldAndBlock)
 {
     // A field without a row, or a block of the table without one, would let a
     // systematic error there pass.
-    for (const char* field : {"Density", "HeatOfVaporization", "HeatOfFusion", "SpecificHeat", "MeltingPoint",
-                              "BoilingPoint", "AtomicRadius", "ThermalConductivity", "ThermalExpansion",
-                              "PhotoelectricWork", "MagneticSusceptibility", "Resistivity", "ElectronAffinity",
-                              "Polarizability", "Electronegativity", "CovalentRadius", "FirstIonization",
-                              "SecondIonization", "ThirdIonization", "CrustAbundance", "SeaAbundance",
-                              "SolarSystemAbundance"}) {
+    for (const char* field :
+         {"Density",          "HeatOfVaporization",  "HeatOfFusion",           "SpecificHeat",
+          "MeltingPoint",     "BoilingPoint",        "AtomicRadius",           "ThermalConductivity",
+          "ThermalExpansion", "PhotoelectricWork",   "MagneticSusceptibility", "Resistivity",
+          "ElectronAffinity", "Polarizability",      "Electronegativity",      "CovalentRadius",
+          "FirstIonization",  "SecondIonization",    "ThirdIonization",        "CrustAbundance",
+          "SeaAbundance",     "SolarSystemAbundance"}) {
         int rows = 0;
         for (const ValueRow& row : Values)
             rows += std::strcmp(row.field, field) == 0 && row.programValue == NoData ? 1 : 0;
