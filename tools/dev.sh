@@ -2,18 +2,23 @@
 # Sets up what is missing, builds, and then starts the application or runs
 # every test.
 #
-#   tools/dev.sh run     build and start quorvin
-#   tools/dev.sh test    build with warnings as errors and run every test
+#   tools/dev.sh run           build and start quorvin
+#   tools/dev.sh test          build with warnings as errors and run every test
+#   tools/dev.sh import-check  install the data import's sources (Debian and
+#                              npm packages) and check that the generated
+#                              tables in src/data are what they reproduce
 #
-# Works on Debian 12 as root (or with sudo): Debian packages only.
+# Works on Debian 12 as root (or with sudo): Debian packages, and for the
+# import check one npm package, fetched into build-import/ (not committed).
+# The build itself needs none of the import's sources.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 action=${1:-}
 case "$action" in
-run | test) ;;
+run | test | import-check) ;;
 *)
-    echo "usage: tools/dev.sh run|test" >&2
+    echo "usage: tools/dev.sh run|test|import-check" >&2
     exit 2
     ;;
 esac
@@ -26,6 +31,13 @@ packages=(
 )
 if [ "$action" = test ]; then
     packages+=(clang libclang-rt-14-dev)  # the calculator's fuzz target
+fi
+if [ "$action" = import-check ]; then
+    # The sources of tools/import_elements.py (src/data/README.md), and
+    # nothing of the build.
+    packages=(python3 g++ pkg-config bodr kalzium-data libelemental-dev python3-pymatgen python3-xraydb
+        python3-xraylib)
+    if ! command -v npm >/dev/null; then packages+=(npm); fi
 fi
 
 missing=()
@@ -43,6 +55,13 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+if [ "$action" = import-check ]; then
+    echo "== The data import reproduces src/data byte for byte"
+    QUORVIN_IMPORT_CACHE="$PWD/build-import" /usr/bin/python3 tools/import_elements.py --check
+    echo "The generated tables are what their sources reproduce."
+    exit 0
+fi
 
 if [ "$action" = run ]; then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_TESTS=OFF -DQUORVIN_BENCH=OFF

@@ -5,7 +5,9 @@ from tools/data/isotope_edits.tsv.
 Rules, in order:
  1. Half-life: kalzium-data's where it has one, else bodr's. kalzium-data
     labels every half-life in seconds, but the values that bodr gives in
-    years are years there too.
+    years are years there too. Years are Julian years of 365.25 days; a
+    value both files give in seconds but made from years of 365 days is
+    made again from its years (in_julian_years).
  2. Decay mode: the most likely branch of kalzium-data, else of bodr.
     Where the branches listed add up to less than half, only minor
     branches are given and the main mode is unknown (rule 6).
@@ -40,6 +42,7 @@ MIN_HALF_LIFE = 20.0
 BRANCH_SHARE = 20.0
 MAX_ROWS = 20  # for every element without a count of its own in the edits
 DAY = 86400.0
+YEAR_OF_365_DAYS = 365 * DAY
 MEV_PER_U = 931.49410242
 HE4 = 4.00260325413
 
@@ -65,9 +68,9 @@ def merge(bodr, kalzium):
     for key in sorted(set(bodr) | set(kalzium)):
         b, k = bodr.get(key, {}), kalzium.get(key, {})
         if "half_life" in k:
-            hl = k["half_life"] * (SECONDS_PER_YEAR if key in years else 1.0)
+            hl = k["half_life"] * SECONDS_PER_YEAR if key in years else in_julian_years(k["half_life"])
         elif "half_life" in b:
-            hl = b["half_life"] * (SECONDS_PER_YEAR if b.get("unit") == "units:y" else 1.0)
+            hl = b["half_life"] * SECONDS_PER_YEAR if b.get("unit") == "units:y" else in_julian_years(b["half_life"])
         else:
             hl = None
         modes = k.get("modes") or b.get("modes") or {}
@@ -89,6 +92,33 @@ def merge(bodr, kalzium):
             "branches": branches if mode else [],
         }
     return out
+
+
+def significant_digits(x):
+    """How many significant digits the decimal text of x has (1.80701e11: 6)."""
+    mantissa = f"{x:.15e}".split("e")[0].replace(".", "").rstrip("0")
+    return max(len(mantissa), 1)
+
+
+def rounded(x, digits):
+    return float(f"{x:.{digits - 1}e}")
+
+
+def in_julian_years(seconds):
+    """A half-life that a source turned from years into seconds with years of
+    365 days (carbon-14's 5730 y as 1.80701e11 s), in seconds of the 365.25-day
+    years the program uses; any other half-life unchanged. A value counts as
+    such when it is at least a year and a year count of fewer significant
+    digits, times 365 days, rounds to it."""
+    if seconds is None or seconds < YEAR_OF_365_DAYS:
+        return seconds
+    digits = significant_digits(seconds)
+    years = seconds / YEAR_OF_365_DAYS
+    for d in range(1, min(digits, 6)):
+        y = rounded(years, d)
+        if rounded(y * YEAR_OF_365_DAYS, digits) == seconds:
+            return y * SECONDS_PER_YEAR
+    return seconds
 
 
 def q_values(data, z, a):
@@ -195,8 +225,8 @@ def select_rows(data, edits, max_rows=MAX_ROWS):
             chosen += [r] + branch_rows
         if len(chosen) != want:
             raise ValueError(f"Z={z}: only {len(chosen)} isotopes known, {want} wanted")
-        # Ground states before isomers of the same mass number, hand rows last.
-        chosen.sort(key=lambda r: (r["a"], r["metastable"], r["source"] in ("hand", "branch")))
+        # Ground states before isomers of the same mass number, added rows last.
+        chosen.sort(key=lambda r: (r["a"], r["metastable"], r["source"] == "branch" or any(r is h for h in hand)))
         out.extend(chosen)
     return out
 

@@ -16,7 +16,9 @@ BODR_ELEMENTS = "/usr/share/bodr/elements.xml"
 BODR_ISOTOPES = "/usr/share/bodr/isotopes.xml"
 KALZIUM_ISOTOPES = "/usr/share/libkdeedu/data/isotopes.xml"
 CML = "{http://www.xml-cml.org/schema}"
-SECONDS_PER_YEAR = 365 * 86400
+# A year of the half-life tables is the Julian year of 365.25 days, the year
+# the element window divides by.
+SECONDS_PER_YEAR = 365.25 * 86400
 
 
 def number(text):

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/elementstore.h"
+#include "data/sourcetable.h"
 
 namespace quorvin {
 
@@ -87,6 +88,70 @@ private:
     bool first_ = true;
 };
 
+
+// The source text of one field of element z, or nullptr where it has no value.
+const char* FieldSource(int z, const char* field)
+{
+    for (int i = 0; i < SourceFieldCount; ++i)
+        if (std::strcmp(SourceFields[i], field) == 0) {
+            const char* text = SourceTexts[SourceTable[z].Text[i]];
+            return *text != '\0' ? text : nullptr;
+        }
+    return nullptr;
+}
+
+template <std::size_t N>
+bool AnyNonZero(const double (&values)[N])
+{
+    for (double v : values)
+        if (v != 0.0)
+            return true;
+    return false;
+}
+
+// "Sources": where each value of the record comes from, one text per field
+// (an array for the ionization potentials), null where the field is empty.
+void WriteSources(JsonWriter& w, std::string& out, const ElementRecord& e)
+{
+    JsonWriter s(out);
+    const auto text = [&](const char* key, const char* source) {
+        s.Key(key);
+        if (source)
+            s.Text(source);
+        else
+            out += "null";
+    };
+    const int z = e.AtomicNumber;
+    w.Key("Sources");
+    s.Open();
+    text("Identity", IdentitySource);
+    for (const char* field : {"Density", "HeatOfVaporization", "HeatOfFusion", "SpecificHeat", "MeltingPoint",
+                              "BoilingPoint", "AtomicRadius", "ThermalConductivity", "ThermalExpansion",
+                              "PhotoelectricWork", "MagneticSusceptibility", "Resistivity", "ElectronAffinity",
+                              "Polarizability", "Electronegativity", "CrystalStructure", "OxidationStates"})
+        text(field, FieldSource(z, field));
+    s.Key("IonizationPotentials");
+    out += '[';
+    const char* ionization[] = {"FirstIonization", "SecondIonization", "ThirdIonization"};
+    for (int i = 0; i < 3; ++i) {
+        out += i ? "," : "";
+        const char* source = FieldSource(z, ionization[i]);
+        if (source)
+            s.Text(source);
+        else
+            out += "null";
+    }
+    out += ']';
+    for (const char* field : {"CovalentRadius", "CrustAbundance", "SeaAbundance", "SolarSystemAbundance"})
+        text(field, FieldSource(z, field));
+    text("Discovery", *e.Discoverer != '\0' ? DiscoverySource : nullptr);
+    text("Description",
+         std::strcmp(e.Description, "") != 0 && std::strcmp(e.Description, " ") != 0 ? DescriptionSource : nullptr);
+    text("FluorescenceEnergies", AnyNonZero(e.FluorescenceEnergies) ? FluorescenceEnergiesSource : nullptr);
+    text("BindingEnergies", AnyNonZero(e.BindingEnergies) ? BindingEnergiesSource : nullptr);
+    text("Isotopes", e.IsotopeCount > 0 ? IsotopesSource : nullptr);
+    s.Close();
+}
 
 }  // namespace
 
@@ -171,6 +236,7 @@ std::string ElementJson(const ElementRecord& e)
         iw.Key("IsMetastable"), out += iso.IsMetastable ? "true" : "false";
         iw.Close();
     });
+    WriteSources(w, out, e);
     w.Close();
     return out;
 }

@@ -9,7 +9,7 @@
 // where a row does not come straight from the data files: "estimated" where
 // no file gives the decay mode and it was worked out from the atomic masses,
 // "branch" for a second decay branch, otherwise the hand edit's note.
-// 1614 rows: Stable 264, BetaMinus 490, Alpha 200, BetaPlus 143, ElectronCapture 479, DoubleAlpha 2, IsomericTransition 10, SpontaneousFission 15, NeutronEmission 9, ProtonEmission 2.
+// 1615 rows: Stable 265, BetaMinus 490, Alpha 199, BetaPlus 143, ElectronCapture 479, DoubleAlpha 2, IsomericTransition 11, SpontaneousFission 15, NeutronEmission 9, ProtonEmission 2.
 
 #include "data/elementrecord.h"
 
@@ -44,7 +44,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     {  4,   7,       0.0,           4589570.0,    DecayMode::ElectronCapture},
     {  4,   8,       0.0,               1e-16,        DecayMode::DoubleAlpha},  // breaks into two alpha particles
     {  4,   9,     100.0,                 0.0,             DecayMode::Stable},
-    {  4,  10,       0.0,    47619400000000.0,          DecayMode::BetaMinus},
+    {  4,  10,       0.0,    47651976000000.0,          DecayMode::BetaMinus},
     {  4,  13,       0.0,             2.7e-21,    DecayMode::NeutronEmission},  // unbound
     {  4,  15,       0.0,             7.9e-22,    DecayMode::NeutronEmission},  // unbound
     {  5,   7,       0.0,             3.5e-22,     DecayMode::ProtonEmission},  // unbound, leaves 6Be
@@ -54,7 +54,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     {  6,  11,       0.0,              1223.4,           DecayMode::BetaPlus},
     {  6,  12,     98.93,                 0.0,             DecayMode::Stable},
     {  6,  13,      1.07,                 0.0,             DecayMode::Stable},
-    {  6,  14,       0.0,      180701000000.0,          DecayMode::BetaMinus},
+    {  6,  14,       0.0,      180825048000.0,          DecayMode::BetaMinus},
     {  7,  13,       0.0,               597.9,           DecayMode::BetaPlus},
     {  7,  14,    99.632,                 0.0,             DecayMode::Stable},
     {  7,  15,     0.368,                 0.0,             DecayMode::Stable},
@@ -73,7 +73,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 10,  23,       0.0,               37.24,          DecayMode::BetaMinus},
     { 10,  24,       0.0,               202.8,          DecayMode::BetaMinus},
     { 11,  21,       0.0,               22.49,           DecayMode::BetaPlus},
-    { 11,  22,       0.0,          82053500.0,           DecayMode::BetaPlus},  // 90 % positron emission
+    { 11,  22,       0.0,         82109719.44,           DecayMode::BetaPlus},  // 90 % positron emission
     { 11,  23,     100.0,                 0.0,             DecayMode::Stable},
     { 11,  25,       0.0,                59.1,          DecayMode::BetaMinus},
     { 12,  24,     78.99,                 0.0,             DecayMode::Stable},
@@ -81,7 +81,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 12,  26,     11.01,                 0.0,             DecayMode::Stable},
     { 12,  27,       0.0,              567.48,          DecayMode::BetaMinus},
     { 12,  28,       0.0,             75276.0,          DecayMode::BetaMinus},
-    { 13,  26,       0.0,    23336640000000.0,           DecayMode::BetaPlus},  // 82 % positron emission
+    { 13,  26,       0.0,    23352624000000.0,           DecayMode::BetaPlus},  // 82 % positron emission
     { 13,  27,     100.0,                 0.0,             DecayMode::Stable},
     { 13,  28,       0.0,             134.484,          DecayMode::BetaMinus},
     { 13,  29,       0.0,               393.6,          DecayMode::BetaMinus},
@@ -89,7 +89,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 14,  29,    4.6832,                 0.0,             DecayMode::Stable},
     { 14,  30,    3.0872,                 0.0,             DecayMode::Stable},
     { 14,  31,       0.0,              9438.0,          DecayMode::BetaMinus},
-    { 14,  32,       0.0,        4730400000.0,          DecayMode::BetaMinus},
+    { 14,  32,       0.0,        4733640000.0,          DecayMode::BetaMinus},
     { 15,  30,       0.0,              149.88,           DecayMode::BetaPlus},
     { 15,  31,     100.0,                 0.0,             DecayMode::Stable},
     { 15,  32,       0.0,           1232240.0,          DecayMode::BetaMinus},
@@ -103,7 +103,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 16,  37,       0.0,               303.0,          DecayMode::BetaMinus},
     { 16,  38,       0.0,             10218.0,          DecayMode::BetaMinus},
     { 17,  35,     75.78,                 0.0,             DecayMode::Stable},
-    { 17,  36,       0.0,     9492336000000.0,          DecayMode::BetaMinus},
+    { 17,  36,       0.0,     9498837600000.0,          DecayMode::BetaMinus},
     { 17,  37,     24.22,                 0.0,             DecayMode::Stable},
     { 17,  38,       0.0,              2234.4,          DecayMode::BetaMinus},
     { 17,  39,       0.0,              3336.0,          DecayMode::BetaMinus},
@@ -112,17 +112,17 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 18,  36,    0.3365,                 0.0,             DecayMode::Stable},
     { 18,  37,       0.0,           3027460.0,    DecayMode::ElectronCapture},
     { 18,  38,    0.0632,                 0.0,             DecayMode::Stable},
-    { 18,  39,       0.0,        8483180000.0,          DecayMode::BetaMinus},
+    { 18,  39,       0.0,        8488994400.0,          DecayMode::BetaMinus},
     { 18,  40,   99.6003,                 0.0,             DecayMode::Stable},
     { 18,  41,       0.0,              6560.4,          DecayMode::BetaMinus},
-    { 18,  42,       0.0,        1037530000.0,          DecayMode::BetaMinus},
+    { 18,  42,       0.0,        1038245040.0,          DecayMode::BetaMinus},
     { 18,  43,       0.0,               322.2,          DecayMode::BetaMinus},
     { 18,  44,       0.0,               712.2,          DecayMode::BetaMinus},
     { 18,  45,       0.0,               21.48,          DecayMode::BetaMinus},
     { 19,  38,       0.0,              458.16,           DecayMode::BetaPlus},
     { 19,  39,   93.2581,                 0.0,             DecayMode::Stable},
-    { 19,  40,    0.0117,       4.0271472e+16,          DecayMode::BetaMinus},
-    { 19,  40,       0.0,       3.9356928e+16,    DecayMode::ElectronCapture},  // 10.7 % of 40K decays
+    { 19,  40,    0.0117,      3.93838848e+16,          DecayMode::BetaMinus},  // 89.3 % of 40K decays
+    { 19,  40,       0.0,      3.93838848e+16,    DecayMode::ElectronCapture},  // 10.7 % of 40K decays; the one half-life (NUBASE2020)
     { 19,  41,    6.7302,                 0.0,             DecayMode::Stable},
     { 19,  42,       0.0,             44496.0,          DecayMode::BetaMinus},
     { 19,  43,       0.0,             80280.0,          DecayMode::BetaMinus},
@@ -130,7 +130,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 19,  45,       0.0,              1038.0,          DecayMode::BetaMinus},
     { 19,  46,       0.0,               105.0,          DecayMode::BetaMinus},
     { 20,  40,    96.941,                 0.0,             DecayMode::Stable},
-    { 20,  41,       0.0,     3216672000000.0,    DecayMode::ElectronCapture},
+    { 20,  41,       0.0,     3218875200000.0,    DecayMode::ElectronCapture},
     { 20,  42,     0.647,                 0.0,             DecayMode::Stable},
     { 20,  43,     0.135,                 0.0,             DecayMode::Stable},
     { 20,  44,     2.086,                 0.0,             DecayMode::Stable},
@@ -147,7 +147,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 21,  48,       0.0,            157212.0,          DecayMode::BetaMinus},
     { 21,  49,       0.0,              3432.0,          DecayMode::BetaMinus},
     { 21,  50,       0.0,               102.5,          DecayMode::BetaMinus},
-    { 22,  44,       0.0,        1986770000.0,    DecayMode::ElectronCapture},
+    { 22,  44,       0.0,        1988128800.0,    DecayMode::ElectronCapture},
     { 22,  45,       0.0,             11088.0,           DecayMode::BetaPlus},
     { 22,  46,      8.25,                 0.0,             DecayMode::Stable},
     { 22,  47,      7.44,                 0.0,             DecayMode::Stable},
@@ -160,7 +160,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 23,  47,       0.0,              1956.0,           DecayMode::BetaPlus},
     { 23,  48,       0.0,           1380110.0,    DecayMode::ElectronCapture},
     { 23,  49,       0.0,          28512000.0,    DecayMode::ElectronCapture},
-    { 23,  50,      0.25,         4.41504e+24,    DecayMode::ElectronCapture},
+    { 23,  50,      0.25,        4.418064e+24,    DecayMode::ElectronCapture},
     { 23,  51,     99.75,                 0.0,             DecayMode::Stable},
     { 23,  52,       0.0,              224.58,          DecayMode::BetaMinus},
     { 23,  53,       0.0,                96.6,          DecayMode::BetaMinus},
@@ -177,7 +177,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 24,  57,       0.0,                21.1,          DecayMode::BetaMinus},
     { 25,  51,       0.0,              2772.0,           DecayMode::BetaPlus},
     { 25,  52,       0.0,            483062.0,    DecayMode::ElectronCapture},
-    { 25,  53,       0.0,   117944640000000.0,    DecayMode::ElectronCapture},
+    { 25,  53,       0.0,   118025424000000.0,    DecayMode::ElectronCapture},
     { 25,  54,       0.0,          26982700.0,    DecayMode::ElectronCapture},
     { 25,  55,     100.0,                 0.0,             DecayMode::Stable},
     { 25,  56,       0.0,              9282.6,          DecayMode::BetaMinus},
@@ -186,12 +186,12 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 26,  52,       0.0,             29790.0,           DecayMode::BetaPlus},
     { 26,  53,       0.0,               510.6,           DecayMode::BetaPlus},
     { 26,  54,     5.845,                 0.0,             DecayMode::Stable},
-    { 26,  55,       0.0,          86093300.0,    DecayMode::ElectronCapture},
+    { 26,  55,       0.0,          86152248.0,    DecayMode::ElectronCapture},
     { 26,  56,    91.754,                 0.0,             DecayMode::Stable},
     { 26,  57,     2.119,                 0.0,             DecayMode::Stable},
     { 26,  58,     0.282,                 0.0,             DecayMode::Stable},
     { 26,  59,       0.0,           3845060.0,          DecayMode::BetaMinus},
-    { 26,  60,       0.0,    82624320000000.0,          DecayMode::BetaMinus},
+    { 26,  60,       0.0,    82680912000000.0,          DecayMode::BetaMinus},
     { 26,  61,       0.0,               358.8,          DecayMode::BetaMinus},
     { 26,  62,       0.0,                68.0,          DecayMode::BetaMinus},
     { 27,  55,       0.0,             63108.0,           DecayMode::BetaPlus},
@@ -199,18 +199,18 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 27,  57,       0.0,          23482700.0,    DecayMode::ElectronCapture},
     { 27,  58,       0.0,           6122300.0,    DecayMode::ElectronCapture},  // 85 % electron capture
     { 27,  59,     100.0,                 0.0,             DecayMode::Stable},
-    { 27,  60,       0.0,         166239000.0,          DecayMode::BetaMinus},
+    { 27,  60,       0.0,        166352732.64,          DecayMode::BetaMinus},
     { 27,  61,       0.0,              5940.0,          DecayMode::BetaMinus},
     { 27,  62,       0.0,                90.0,          DecayMode::BetaMinus},
     { 27,  63,       0.0,                27.4,          DecayMode::BetaMinus},
     { 28,  56,       0.0,            525053.0,    DecayMode::ElectronCapture},
     { 28,  57,       0.0,            128160.0,           DecayMode::BetaPlus},
     { 28,  58,   68.0769,                 0.0,             DecayMode::Stable},
-    { 28,  59,       0.0,     2365200000000.0,    DecayMode::ElectronCapture},
+    { 28,  59,       0.0,     2366820000000.0,    DecayMode::ElectronCapture},
     { 28,  60,   26.2231,                 0.0,             DecayMode::Stable},
     { 28,  61,    1.1399,                 0.0,             DecayMode::Stable},
     { 28,  62,    3.6345,                 0.0,             DecayMode::Stable},
-    { 28,  63,       0.0,        3156750000.0,          DecayMode::BetaMinus},
+    { 28,  63,       0.0,        3158915760.0,          DecayMode::BetaMinus},
     { 28,  64,    0.9256,                 0.0,             DecayMode::Stable},
     { 28,  65,       0.0,             9061.92,          DecayMode::BetaMinus},
     { 28,  66,       0.0,            196560.0,          DecayMode::BetaMinus},
@@ -297,7 +297,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 34,  76,      9.37,                 0.0,             DecayMode::Stable},
     { 34,  77,      7.63,                 0.0,             DecayMode::Stable},
     { 34,  78,     23.77,                 0.0,             DecayMode::Stable},
-    { 34,  79,       0.0,     9303120000000.0,          DecayMode::BetaMinus},
+    { 34,  79,       0.0,     9309492000000.0,          DecayMode::BetaMinus},
     { 34,  80,     49.61,                 0.0,             DecayMode::Stable},
     { 34,  81,       0.0,              1107.0,          DecayMode::BetaMinus},
     { 34,  82,      8.73,                 0.0,             DecayMode::Stable},
@@ -329,12 +329,12 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 36,  78,      0.35,                 0.0,             DecayMode::Stable},
     { 36,  79,       0.0,            126144.0,    DecayMode::ElectronCapture},
     { 36,  80,      2.28,                 0.0,             DecayMode::Stable},
-    { 36,  81,       0.0,     7221744000000.0,    DecayMode::ElectronCapture},
+    { 36,  81,       0.0,     7226690400000.0,    DecayMode::ElectronCapture},
     { 36,  82,     11.58,                 0.0,             DecayMode::Stable},
     { 36,  83,      11.5,                 0.0,             DecayMode::Stable},  // abundance 11.49 %, rounded
     { 36,  83,       0.0,             -6696.0, DecayMode::IsomericTransition},  // 83mKr, 1.83 h
     { 36,  84,      57.0,                 0.0,             DecayMode::Stable},
-    { 36,  85,       0.0,         339201000.0,          DecayMode::BetaMinus},
+    { 36,  85,       0.0,         339433545.6,          DecayMode::BetaMinus},
     { 36,  86,      17.3,                 0.0,             DecayMode::Stable},
     { 36,  87,       0.0,              4578.0,          DecayMode::BetaMinus},
     { 36,  88,       0.0,             10224.0,          DecayMode::BetaMinus},
@@ -357,7 +357,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 37,  84,       0.0,           2831330.0,    DecayMode::ElectronCapture},  // estimated
     { 37,  85,     72.17,                 0.0,             DecayMode::Stable},
     { 37,  86,       0.0,           1609720.0,          DecayMode::BetaMinus},
-    { 37,  87,     27.83,         1.49796e+18,          DecayMode::BetaMinus},
+    { 37,  87,     27.83,        1.498986e+18,          DecayMode::BetaMinus},
     { 37,  88,       0.0,              1066.8,          DecayMode::BetaMinus},
     { 37,  89,       0.0,               909.0,          DecayMode::BetaMinus},
     { 37,  90,       0.0,               158.0,          DecayMode::BetaMinus},
@@ -375,7 +375,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 38,  87,       0.0,            -10134.0, DecayMode::IsomericTransition},  // 87mSr
     { 38,  88,     82.58,                 0.0,             DecayMode::Stable},
     { 38,  89,       0.0,           4365790.0,          DecayMode::BetaMinus},
-    { 38,  90,       0.0,         907921000.0,          DecayMode::BetaMinus},
+    { 38,  90,       0.0,         908543304.0,          DecayMode::BetaMinus},
     { 38,  91,       0.0,             34668.0,          DecayMode::BetaMinus},
     { 38,  92,       0.0,              9756.0,          DecayMode::BetaMinus},
     { 38,  93,       0.0,              445.38,          DecayMode::BetaMinus},
@@ -406,7 +406,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 40,  90,     51.45,                 0.0,             DecayMode::Stable},
     { 40,  91,     11.22,                 0.0,             DecayMode::Stable},
     { 40,  92,     17.15,                 0.0,             DecayMode::Stable},
-    { 40,  93,       0.0,    48250080000000.0,          DecayMode::BetaMinus},
+    { 40,  93,       0.0,    48283128000000.0,          DecayMode::BetaMinus},
     { 40,  94,     17.38,                 0.0,             DecayMode::Stable},
     { 40,  95,       0.0,           5531330.0,          DecayMode::BetaMinus},
     { 40,  96,       2.8,                 0.0,             DecayMode::Stable},
@@ -418,8 +418,8 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 41,  88,       0.0,               870.0,           DecayMode::BetaPlus},  // estimated
     { 41,  89,       0.0,              6840.0,           DecayMode::BetaPlus},  // estimated
     { 41,  90,       0.0,             52560.0,           DecayMode::BetaPlus},  // estimated
-    { 41,  91,       0.0,       21444500000.0,    DecayMode::ElectronCapture},  // estimated
-    { 41,  92,       0.0,  1094299200000000.0,          DecayMode::BetaMinus},  // estimated
+    { 41,  91,       0.0,       21459168000.0,    DecayMode::ElectronCapture},  // estimated
+    { 41,  92,       0.0,  1095048720000000.0,          DecayMode::BetaMinus},  // estimated
     { 41,  93,     100.0,                 0.0,             DecayMode::Stable},
     { 41,  94,       0.0,   640180799999.9999,          DecayMode::BetaMinus},
     { 41,  95,       0.0,           3021840.0,          DecayMode::BetaMinus},
@@ -430,7 +430,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 42,  90,       0.0,             20016.0,           DecayMode::BetaPlus},  // estimated
     { 42,  91,       0.0,               929.4,           DecayMode::BetaPlus},  // estimated
     { 42,  92,     14.84,                 0.0,             DecayMode::Stable},
-    { 42,  93,       0.0,      110376000000.0,    DecayMode::ElectronCapture},
+    { 42,  93,       0.0,      110451600000.0,    DecayMode::ElectronCapture},
     { 42,  94,      9.25,                 0.0,             DecayMode::Stable},
     { 42,  95,     15.92,                 0.0,             DecayMode::Stable},
     { 42,  96,     16.68,                 0.0,             DecayMode::Stable},
@@ -450,8 +450,8 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 43,  94,       0.0,             17580.0,           DecayMode::BetaPlus},  // estimated
     { 43,  95,       0.0,             72000.0,           DecayMode::BetaPlus},  // estimated
     { 43,  96,       0.0,            369792.0,    DecayMode::ElectronCapture},  // electron capture only
-    { 43,  97,       0.0,    81993600000000.0,    DecayMode::ElectronCapture},
-    { 43,  98,       0.0,   132451200000000.0,          DecayMode::BetaMinus},
+    { 43,  97,       0.0,    82049760000000.0,    DecayMode::ElectronCapture},
+    { 43,  98,       0.0,   132541920000000.0,          DecayMode::BetaMinus},
     { 43,  99,       0.0,     6622560000000.0,          DecayMode::BetaMinus},  // 2.1e5 y (ground state)
     { 43,  99,       0.0,            -21600.0, DecayMode::IsomericTransition},  // 99mTc, 6.0 h
     { 43, 101,       0.0,               853.2,          DecayMode::BetaMinus},
@@ -484,7 +484,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 45,  98,       0.0,               522.0,           DecayMode::BetaPlus},  // estimated
     { 45,  99,       0.0,           1391040.0,    DecayMode::ElectronCapture},  // estimated
     { 45, 100,       0.0,             74880.0,           DecayMode::BetaPlus},  // estimated
-    { 45, 101,       0.0,         104069000.0,    DecayMode::ElectronCapture},
+    { 45, 101,       0.0,         104140080.0,    DecayMode::ElectronCapture},
     { 45, 102,       0.0,          17884800.0,    DecayMode::ElectronCapture},  // estimated
     { 45, 103,     100.0,                 0.0,             DecayMode::Stable},
     { 45, 104,       0.0,                42.3,          DecayMode::BetaMinus},
@@ -504,7 +504,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 46, 104,     11.14,                 0.0,             DecayMode::Stable},
     { 46, 105,     22.33,                 0.0,             DecayMode::Stable},
     { 46, 106,     27.33,                 0.0,             DecayMode::Stable},
-    { 46, 107,       0.0,   204984000000000.0,          DecayMode::BetaMinus},
+    { 46, 107,       0.0,   205124400000000.0,          DecayMode::BetaMinus},
     { 46, 108,     26.46,                 0.0,             DecayMode::Stable},
     { 46, 109,       0.0,             49324.3,          DecayMode::BetaMinus},
     { 46, 110,     11.72,                 0.0,             DecayMode::Stable},
@@ -544,7 +544,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 48, 110,     12.49,                 0.0,             DecayMode::Stable},
     { 48, 111,      12.8,                 0.0,             DecayMode::Stable},
     { 48, 112,     24.13,                 0.0,             DecayMode::Stable},
-    { 48, 113,     12.22,        2.428272e+23,          DecayMode::BetaMinus},
+    { 48, 113,     12.22,       2.4299352e+23,          DecayMode::BetaMinus},
     { 48, 114,     28.73,                 0.0,             DecayMode::Stable},
     { 48, 115,       0.0,            192456.0,          DecayMode::BetaMinus},
     { 48, 116,      7.49,                 0.0,             DecayMode::Stable},
@@ -565,7 +565,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 49, 113,      4.29,                 0.0,             DecayMode::Stable},
     { 49, 113,       0.0,  -5968.799999999999, DecayMode::IsomericTransition},  // 113mIn
     { 49, 114,       0.0,                71.9,          DecayMode::BetaMinus},
-    { 49, 115,     95.71,       1.3907376e+22,          DecayMode::BetaMinus},
+    { 49, 115,     95.71,      1.39169016e+22,          DecayMode::BetaMinus},
     { 49, 117,       0.0,              2592.0,          DecayMode::BetaMinus},
     { 49, 119,       0.0,               144.0,          DecayMode::BetaMinus},
     { 49, 121,       0.0,                23.1,          DecayMode::BetaMinus},
@@ -585,12 +585,12 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 50, 119,       0.0, -25323840.000000004, DecayMode::IsomericTransition},  // 119mSn
     { 50, 120,     32.58,                 0.0,             DecayMode::Stable},
     { 50, 121,       0.0,             97416.0,          DecayMode::BetaMinus},
-    { 50, 121,       0.0,       -1384430400.0, DecayMode::IsomericTransition},  // 121mSn
+    { 50, 121,       0.0,       -1385378640.0, DecayMode::IsomericTransition},  // 121mSn
     { 50, 122,      4.63,                 0.0,             DecayMode::Stable},
     { 50, 123,       0.0,          11162900.0,          DecayMode::BetaMinus},
     { 50, 124,      5.79,                 0.0,             DecayMode::Stable},
     { 50, 125,       0.0,            832896.0,          DecayMode::BetaMinus},
-    { 50, 126,       0.0,     3153600000000.0,          DecayMode::BetaMinus},
+    { 50, 126,       0.0,     3155760000000.0,          DecayMode::BetaMinus},
     { 50, 127,       0.0,              7560.0,          DecayMode::BetaMinus},
     { 50, 128,       0.0,              3544.2,          DecayMode::BetaMinus},
     { 50, 130,       0.0,               223.2,          DecayMode::BetaMinus},
@@ -606,7 +606,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 51, 122,       0.0,            235336.0,          DecayMode::BetaMinus},
     { 51, 123,     42.79,                 0.0,             DecayMode::Stable},
     { 51, 124,       0.0,           5201280.0,          DecayMode::BetaMinus},
-    { 51, 125,       0.0,          86982600.0,          DecayMode::BetaMinus},
+    { 51, 125,       0.0,         87042172.32,          DecayMode::BetaMinus},
     { 51, 126,       0.0,           1076540.0,          DecayMode::BetaMinus},
     { 51, 127,       0.0,            332640.0,          DecayMode::BetaMinus},
     { 51, 128,       0.0,             32436.0,          DecayMode::BetaMinus},
@@ -646,7 +646,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 53, 126,       0.0,           1132700.0,    DecayMode::ElectronCapture},  // estimated
     { 53, 127,     100.0,                 0.0,             DecayMode::Stable},
     { 53, 128,       0.0,              1499.4,          DecayMode::BetaMinus},
-    { 53, 129,       0.0,   495115200000000.0,          DecayMode::BetaMinus},
+    { 53, 129,       0.0,   495454320000000.0,          DecayMode::BetaMinus},
     { 53, 130,       0.0,             44496.0,          DecayMode::BetaMinus},
     { 53, 131,       0.0,            692988.0,          DecayMode::BetaMinus},
     { 53, 132,       0.0,              8262.0,          DecayMode::BetaMinus},
@@ -693,10 +693,10 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 55, 131,       0.0,            837130.0,    DecayMode::ElectronCapture},
     { 55, 132,       0.0,            559786.0,    DecayMode::ElectronCapture},  // estimated
     { 55, 133,     100.0,                 0.0,             DecayMode::Stable},
-    { 55, 134,       0.0,          65115500.0,          DecayMode::BetaMinus},  // estimated
-    { 55, 135,       0.0,    72532800000000.0,          DecayMode::BetaMinus},
+    { 55, 134,       0.0,         65160132.48,          DecayMode::BetaMinus},  // estimated
+    { 55, 135,       0.0,    72582480000000.0,          DecayMode::BetaMinus},
     { 55, 136,       0.0,           1137020.0,          DecayMode::BetaMinus},
-    { 55, 137,       0.0,         948288000.0,          DecayMode::BetaMinus},
+    { 55, 137,       0.0,         948937032.0,          DecayMode::BetaMinus},
     { 55, 138,       0.0,              2004.6,          DecayMode::BetaMinus},
     { 55, 139,       0.0,               556.2,          DecayMode::BetaMinus},
     { 55, 140,       0.0,                63.7,          DecayMode::BetaMinus},
@@ -709,7 +709,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 56, 130,     0.106,                 0.0,             DecayMode::Stable},
     { 56, 131,       0.0,            993600.0,    DecayMode::ElectronCapture},
     { 56, 132,     0.101,                 0.0,             DecayMode::Stable},
-    { 56, 133,       0.0,         331443000.0,    DecayMode::ElectronCapture},
+    { 56, 133,       0.0,         331670376.0,    DecayMode::ElectronCapture},
     { 56, 134,     2.417,                 0.0,             DecayMode::Stable},
     { 56, 135,     6.592,                 0.0,             DecayMode::Stable},
     { 56, 136,     7.854,                 0.0,             DecayMode::Stable},
@@ -732,8 +732,8 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 57, 134,       0.0,               387.0,    DecayMode::ElectronCapture},  // estimated
     { 57, 135,       0.0,             70200.0,    DecayMode::ElectronCapture},  // estimated
     { 57, 136,       0.0,               592.2,          DecayMode::BetaMinus},  // estimated
-    { 57, 137,       0.0,     1892160000000.0,    DecayMode::ElectronCapture},
-    { 57, 138,      0.09,         3.31128e+18,    DecayMode::ElectronCapture},
+    { 57, 137,       0.0,     1893456000000.0,    DecayMode::ElectronCapture},
+    { 57, 138,      0.09,        3.313548e+18,    DecayMode::ElectronCapture},
     { 57, 139,     99.91,                 0.0,             DecayMode::Stable},
     { 57, 140,       0.0,            144988.0,          DecayMode::BetaMinus},
     { 57, 141,       0.0,             14112.0,          DecayMode::BetaMinus},
@@ -791,7 +791,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 60, 141,       0.0,              8964.0,    DecayMode::ElectronCapture},  // estimated
     { 60, 142,      27.2,                 0.0,             DecayMode::Stable},
     { 60, 143,      12.2,                 0.0,             DecayMode::Stable},
-    { 60, 144,      23.8,        7.221744e+22,              DecayMode::Alpha},
+    { 60, 144,      23.8,       7.2266904e+22,              DecayMode::Alpha},
     { 60, 145,       8.3,                 0.0,             DecayMode::Stable},
     { 60, 146,      17.2,                 0.0,             DecayMode::Stable},
     { 60, 147,       0.0,            948672.0,          DecayMode::BetaMinus},
@@ -808,10 +808,10 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 61, 142,       0.0,                40.5,    DecayMode::ElectronCapture},  // estimated
     { 61, 143,       0.0,          22896000.0,    DecayMode::ElectronCapture},  // estimated
     { 61, 144,       0.0,          31363200.0,          DecayMode::BetaMinus},  // estimated
-    { 61, 145,       0.0,         558187000.0,    DecayMode::ElectronCapture},
-    { 61, 146,       0.0,         174394000.0,    DecayMode::ElectronCapture},
-    { 61, 146,       0.0,         174394000.0,          DecayMode::BetaMinus},  // branch
-    { 61, 147,       0.0,          82731500.0,          DecayMode::BetaMinus},
+    { 61, 145,       0.0,         558569520.0,    DecayMode::ElectronCapture},
+    { 61, 146,       0.0,         174513528.0,    DecayMode::ElectronCapture},
+    { 61, 146,       0.0,         174513528.0,          DecayMode::BetaMinus},  // branch
+    { 61, 147,       0.0,         82788207.84,          DecayMode::BetaMinus},
     { 61, 148,       0.0,            463968.0,          DecayMode::BetaMinus},
     { 61, 149,       0.0,            191088.0,          DecayMode::BetaMinus},
     { 61, 150,       0.0,              9648.0,          DecayMode::BetaMinus},
@@ -827,12 +827,12 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 62, 143,       0.0,               529.8,    DecayMode::ElectronCapture},  // estimated
     { 62, 144,      3.07,                 0.0,             DecayMode::Stable},
     { 62, 145,       0.0,          29376000.0,    DecayMode::ElectronCapture},
-    { 62, 146,       0.0,  3251361600000000.0,              DecayMode::Alpha},
-    { 62, 147,     14.99,        3.342816e+18,              DecayMode::Alpha},
-    { 62, 148,     11.24,         3.78432e+20,              DecayMode::Alpha},
-    { 62, 149,     13.82,         1.26144e+22,              DecayMode::Alpha},
+    { 62, 146,       0.0,  3253588560000000.0,              DecayMode::Alpha},
+    { 62, 147,     14.99,       3.3451056e+18,              DecayMode::Alpha},
+    { 62, 148,     11.24,       1.9881288e+23,              DecayMode::Alpha},  // NUBASE2020 6.3(13)e15 y
+    { 62, 149,     13.82,                 0.0,             DecayMode::Stable},  // observationally stable
     { 62, 150,      7.38,                 0.0,             DecayMode::Stable},
-    { 62, 151,       0.0,        2838240000.0,          DecayMode::BetaMinus},
+    { 62, 151,       0.0,        2840184000.0,          DecayMode::BetaMinus},
     { 62, 152,     26.75,                 0.0,             DecayMode::Stable},
     { 62, 153,       0.0,            166622.0,          DecayMode::BetaMinus},
     { 62, 154,     22.75,                 0.0,             DecayMode::Stable},
@@ -847,13 +847,13 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 63, 147,       0.0,           2082240.0,    DecayMode::ElectronCapture},  // estimated
     { 63, 148,       0.0,           4708800.0,    DecayMode::ElectronCapture},  // estimated
     { 63, 149,       0.0,           8043840.0,    DecayMode::ElectronCapture},
-    { 63, 150,       0.0,        1163680000.0,          DecayMode::BetaMinus},  // estimated
+    { 63, 150,       0.0,        1164475440.0,          DecayMode::BetaMinus},  // estimated
     { 63, 151,     47.81,                 0.0,             DecayMode::Stable},
-    { 63, 152,       0.0,         426903000.0,    DecayMode::ElectronCapture},
-    { 63, 152,       0.0,         426903000.0,          DecayMode::BetaMinus},  // branch
+    { 63, 152,       0.0,  427195231.20000005,    DecayMode::ElectronCapture},
+    { 63, 152,       0.0,  427195231.20000005,          DecayMode::BetaMinus},  // branch
     { 63, 153,     52.19,                 0.0,             DecayMode::Stable},
-    { 63, 154,       0.0,         270989000.0,          DecayMode::BetaMinus},  // estimated
-    { 63, 155,       0.0,         150146000.0,          DecayMode::BetaMinus},
+    { 63, 154,       0.0,         271174456.8,          DecayMode::BetaMinus},  // estimated
+    { 63, 155,       0.0,  150248889.35999998,          DecayMode::BetaMinus},
     { 63, 156,       0.0,           1312420.0,          DecayMode::BetaMinus},
     { 63, 157,       0.0,             54648.0,          DecayMode::BetaMinus},
     { 63, 158,       0.0,              2754.0,          DecayMode::BetaMinus},
@@ -864,11 +864,11 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 64, 145,       0.0,              1380.0,    DecayMode::ElectronCapture},  // estimated
     { 64, 146,       0.0,           4170530.0,    DecayMode::ElectronCapture},
     { 64, 147,       0.0,            137016.0,    DecayMode::ElectronCapture},  // estimated
-    { 64, 148,       0.0,        2352590000.0,              DecayMode::Alpha},
+    { 64, 148,       0.0,        2354196960.0,              DecayMode::Alpha},
     { 64, 149,       0.0,            801792.0,    DecayMode::ElectronCapture},  // estimated
-    { 64, 150,       0.0,    56449440000000.0,              DecayMode::Alpha},
+    { 64, 150,       0.0,    56488104000000.0,              DecayMode::Alpha},
     { 64, 151,       0.0,          10713600.0,    DecayMode::ElectronCapture},  // estimated
-    { 64, 152,       0.2,        3.405888e+21,              DecayMode::Alpha},
+    { 64, 152,       0.2,       3.4082208e+21,              DecayMode::Alpha},
     { 64, 153,       0.0,          20770600.0,    DecayMode::ElectronCapture},
     { 64, 154,      2.18,                 0.0,             DecayMode::Stable},
     { 64, 155,      14.8,                 0.0,             DecayMode::Stable},
@@ -889,8 +889,8 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 65, 154,       0.0,             77400.0,          DecayMode::BetaMinus},  // estimated
     { 65, 155,       0.0,            459648.0,    DecayMode::ElectronCapture},
     { 65, 156,       0.0,            462240.0,          DecayMode::BetaMinus},  // estimated
-    { 65, 157,       0.0,        2239060000.0,    DecayMode::ElectronCapture},
-    { 65, 158,       0.0,        5676480000.0,    DecayMode::ElectronCapture},  // estimated
+    { 65, 157,       0.0,        2240589600.0,    DecayMode::ElectronCapture},
+    { 65, 158,       0.0,        5680368000.0,    DecayMode::ElectronCapture},  // estimated
     { 65, 159,     100.0,                 0.0,             DecayMode::Stable},
     { 65, 160,       0.0,           6246720.0,          DecayMode::BetaMinus},
     { 65, 161,       0.0,            594432.0,          DecayMode::BetaMinus},
@@ -903,7 +903,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 66, 151,       0.0,              1074.0,    DecayMode::ElectronCapture},  // estimated
     { 66, 152,       0.0,              8568.0,    DecayMode::ElectronCapture},  // estimated
     { 66, 153,       0.0,             23040.0,    DecayMode::ElectronCapture},  // estimated
-    { 66, 154,       0.0,    94608000000000.0,              DecayMode::Alpha},
+    { 66, 154,       0.0,    94672800000000.0,              DecayMode::Alpha},
     { 66, 155,       0.0,             35640.0,    DecayMode::ElectronCapture},  // estimated
     { 66, 156,      0.06,                 0.0,             DecayMode::Stable},
     { 66, 157,       0.0,             29304.0,    DecayMode::ElectronCapture},  // estimated
@@ -929,7 +929,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 67, 160,       0.0,              1536.0,    DecayMode::ElectronCapture},  // estimated
     { 67, 161,       0.0,              8928.0,    DecayMode::ElectronCapture},
     { 67, 162,       0.0,               900.0,          DecayMode::BetaMinus},  // estimated
-    { 67, 163,       0.0,      144120000000.0,    DecayMode::ElectronCapture},
+    { 67, 163,       0.0,      144218232000.0,    DecayMode::ElectronCapture},
     { 67, 164,       0.0,              1740.0,    DecayMode::ElectronCapture},
     { 67, 164,       0.0,              1740.0,          DecayMode::BetaMinus},  // branch
     { 67, 165,     100.0,                 0.0,             DecayMode::Stable},
@@ -972,7 +972,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 69, 168,       0.0,           8043840.0,    DecayMode::ElectronCapture},  // estimated
     { 69, 169,     100.0,                 0.0,             DecayMode::Stable},
     { 69, 170,       0.0,          11111000.0,          DecayMode::BetaMinus},
-    { 69, 171,       0.0,          60549100.0,          DecayMode::BetaMinus},
+    { 69, 171,       0.0,          60590592.0,          DecayMode::BetaMinus},
     { 69, 172,       0.0,            228960.0,          DecayMode::BetaMinus},
     { 69, 173,       0.0,             29664.0,          DecayMode::BetaMinus},
     { 69, 174,       0.0,               324.0,          DecayMode::BetaMinus},
@@ -1008,10 +1008,10 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 71, 170,       0.0,            173837.0,    DecayMode::ElectronCapture},  // estimated
     { 71, 171,       0.0,            711936.0,    DecayMode::ElectronCapture},  // estimated
     { 71, 172,       0.0,            578880.0,    DecayMode::ElectronCapture},  // estimated
-    { 71, 173,       0.0,          43204300.0,    DecayMode::ElectronCapture},
-    { 71, 174,       0.0,         104384000.0,          DecayMode::BetaMinus},  // estimated
+    { 71, 173,       0.0,          43233912.0,    DecayMode::ElectronCapture},
+    { 71, 174,       0.0,         104455656.0,          DecayMode::BetaMinus},  // estimated
     { 71, 175,     97.41,                 0.0,             DecayMode::Stable},
-    { 71, 176,      2.59,       1.1920608e+18,          DecayMode::BetaMinus},
+    { 71, 176,      2.59,      1.19287728e+18,          DecayMode::BetaMinus},
     { 71, 177,       0.0,            581818.0,          DecayMode::BetaMinus},
     { 71, 178,       0.0,              1704.0,          DecayMode::BetaMinus},
     { 71, 179,       0.0,             16524.0,          DecayMode::BetaMinus},
@@ -1024,9 +1024,9 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 72, 169,       0.0,               194.4,    DecayMode::ElectronCapture},  // estimated
     { 72, 170,       0.0,             57636.0,    DecayMode::ElectronCapture},
     { 72, 171,       0.0,             43560.0,    DecayMode::ElectronCapture},  // estimated
-    { 72, 172,       0.0,          58972300.0,    DecayMode::ElectronCapture},
+    { 72, 172,       0.0,          59012712.0,    DecayMode::ElectronCapture},
     { 72, 173,       0.0,             84960.0,    DecayMode::ElectronCapture},  // estimated
-    { 72, 174,      0.16,          6.3072e+22,              DecayMode::Alpha},
+    { 72, 174,      0.16,         6.31152e+22,              DecayMode::Alpha},
     { 72, 175,       0.0,           6048000.0,    DecayMode::ElectronCapture},
     { 72, 176,      5.26,                 0.0,             DecayMode::Stable},
     { 72, 177,      18.6,                 0.0,             DecayMode::Stable},
@@ -1034,7 +1034,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 72, 179,     13.62,                 0.0,             DecayMode::Stable},
     { 72, 180,     35.08,                 0.0,             DecayMode::Stable},
     { 72, 181,       0.0,           3662500.0,          DecayMode::BetaMinus},
-    { 72, 182,       0.0,   283824000000000.0,          DecayMode::BetaMinus},
+    { 72, 182,       0.0,   284018400000000.0,          DecayMode::BetaMinus},
     { 72, 183,       0.0,              3841.2,          DecayMode::BetaMinus},
     { 72, 184,       0.0,             14832.0,          DecayMode::BetaMinus},
     { 72, 185,       0.0,               210.0,          DecayMode::BetaMinus},
@@ -1050,8 +1050,9 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 73, 176,       0.0,             29124.0,    DecayMode::ElectronCapture},  // estimated
     { 73, 177,       0.0,            203616.0,    DecayMode::ElectronCapture},  // estimated
     { 73, 178,       0.0,               558.6,    DecayMode::ElectronCapture},  // estimated
-    { 73, 179,       0.0,          57395500.0,    DecayMode::ElectronCapture},
-    { 73, 180,     0.012,             29347.2,    DecayMode::ElectronCapture},
+    { 73, 179,       0.0,          57434832.0,    DecayMode::ElectronCapture},
+    { 73, 180,       0.0,             29354.4,    DecayMode::ElectronCapture},  // ground state, 85 % electron capture
+    { 73, 180,     0.012,       -1.420092e+24, DecayMode::IsomericTransition},  // 180mTa: lower limit of its half-life; the expected decay, never seen
     { 73, 181,    99.988,                 0.0,             DecayMode::Stable},
     { 73, 182,       0.0,           9886750.0,          DecayMode::BetaMinus},
     { 73, 183,       0.0,            440640.0,          DecayMode::BetaMinus},
@@ -1067,7 +1068,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 74, 177,       0.0,              8100.0,    DecayMode::ElectronCapture},  // estimated
     { 74, 178,       0.0,           1866240.0,    DecayMode::ElectronCapture},
     { 74, 179,       0.0,              2223.0,    DecayMode::ElectronCapture},  // estimated
-    { 74, 180,      0.12,         5.67648e+25,              DecayMode::Alpha},
+    { 74, 180,      0.12,        5.680368e+25,              DecayMode::Alpha},
     { 74, 181,       0.0,          10471700.0,    DecayMode::ElectronCapture},
     { 74, 182,      26.5,                 0.0,             DecayMode::Stable},
     { 74, 183,     14.31,                 0.0,             DecayMode::Stable},
@@ -1092,7 +1093,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 75, 184,       0.0,           3283200.0,          DecayMode::BetaMinus},  // estimated
     { 75, 185,      37.4,                 0.0,             DecayMode::Stable},
     { 75, 186,       0.0,            321261.0,          DecayMode::BetaMinus},
-    { 75, 187,      62.6,        1.371816e+18,          DecayMode::BetaMinus},
+    { 75, 187,      62.6,       1.3727556e+18,          DecayMode::BetaMinus},
     { 75, 188,       0.0,             61218.0,          DecayMode::BetaMinus},
     { 75, 189,       0.0,             87480.0,          DecayMode::BetaMinus},
     { 75, 190,       0.0,               186.0,          DecayMode::BetaMinus},
@@ -1106,7 +1107,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 76, 183,       0.0,             46800.0,    DecayMode::ElectronCapture},  // estimated
     { 76, 184,      0.02,                 0.0,             DecayMode::Stable},
     { 76, 185,       0.0,           8087040.0,    DecayMode::ElectronCapture},
-    { 76, 186,      1.59,          6.3072e+22,              DecayMode::Alpha},
+    { 76, 186,      1.59,         6.31152e+22,              DecayMode::Alpha},
     { 76, 187,      1.96,                 0.0,             DecayMode::Stable},
     { 76, 188,     13.24,                 0.0,             DecayMode::Stable},
     { 76, 189,     16.15,                 0.0,             DecayMode::Stable},
@@ -1114,7 +1115,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 76, 191,       0.0,           1330560.0,          DecayMode::BetaMinus},
     { 76, 192,     40.78,                 0.0,             DecayMode::Stable},
     { 76, 193,       0.0,            108396.0,          DecayMode::BetaMinus},
-    { 76, 194,       0.0,         189216000.0,          DecayMode::BetaMinus},
+    { 76, 194,       0.0,         189345600.0,          DecayMode::BetaMinus},
     { 76, 195,       0.0,               390.0,          DecayMode::BetaMinus},
     { 76, 196,       0.0,              2094.0,          DecayMode::BetaMinus},
     { 77, 177,       0.0,                30.0,    DecayMode::ElectronCapture},  // estimated
@@ -1145,10 +1146,10 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 78, 187,       0.0,              8460.0,    DecayMode::ElectronCapture},  // estimated
     { 78, 188,       0.0,            881280.0,    DecayMode::ElectronCapture},
     { 78, 189,       0.0,             39132.0,    DecayMode::ElectronCapture},  // estimated
-    { 78, 190,     0.014,         2.04984e+19,              DecayMode::Alpha},
+    { 78, 190,     0.014,        2.051244e+19,              DecayMode::Alpha},
     { 78, 191,       0.0,            242093.0,    DecayMode::ElectronCapture},
     { 78, 192,     0.782,                 0.0,             DecayMode::Stable},
-    { 78, 193,       0.0,        1576800000.0,    DecayMode::ElectronCapture},
+    { 78, 193,       0.0,        1577880000.0,    DecayMode::ElectronCapture},
     { 78, 194,    32.967,                 0.0,             DecayMode::Stable},
     { 78, 195,    33.832,                 0.0,             DecayMode::Stable},
     { 78, 196,    25.242,                 0.0,             DecayMode::Stable},
@@ -1183,7 +1184,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 80, 191,       0.0,              2940.0,    DecayMode::ElectronCapture},  // estimated
     { 80, 192,       0.0,             17460.0,    DecayMode::ElectronCapture},
     { 80, 193,       0.0,             13680.0,    DecayMode::ElectronCapture},  // estimated
-    { 80, 194,       0.0,       14002000000.0,    DecayMode::ElectronCapture},
+    { 80, 194,       0.0,       14011574400.0,    DecayMode::ElectronCapture},
     { 80, 195,       0.0,             35640.0,    DecayMode::ElectronCapture},  // estimated
     { 80, 196,      0.15,                 0.0,             DecayMode::Stable},
     { 80, 197,       0.0,            230904.0,    DecayMode::ElectronCapture},
@@ -1211,7 +1212,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 81, 201,       0.0,            262483.0,    DecayMode::ElectronCapture},
     { 81, 202,       0.0,           1056670.0,    DecayMode::ElectronCapture},  // estimated
     { 81, 203,    29.524,                 0.0,             DecayMode::Stable},
-    { 81, 204,       0.0,         119206000.0,          DecayMode::BetaMinus},
+    { 81, 204,       0.0,         119287728.0,          DecayMode::BetaMinus},
     { 81, 205,    70.476,                 0.0,             DecayMode::Stable},
     { 81, 206,       0.0,              251.94,          DecayMode::BetaMinus},
     { 81, 207,       0.0,               286.2,          DecayMode::BetaMinus},
@@ -1224,15 +1225,15 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 82, 199,       0.0,              5400.0,    DecayMode::ElectronCapture},  // estimated
     { 82, 200,       0.0,             77400.0,    DecayMode::ElectronCapture},
     { 82, 201,       0.0,             33588.0,    DecayMode::ElectronCapture},  // estimated
-    { 82, 202,       0.0,     1655640000000.0,    DecayMode::ElectronCapture},
+    { 82, 202,       0.0,     1656774000000.0,    DecayMode::ElectronCapture},
     { 82, 203,       0.0,            186743.0,    DecayMode::ElectronCapture},
     { 82, 204,       1.4,                 0.0,             DecayMode::Stable},
-    { 82, 205,       0.0,   482500800000000.0,    DecayMode::ElectronCapture},
+    { 82, 205,       0.0,   482831280000000.0,    DecayMode::ElectronCapture},
     { 82, 206,      24.1,                 0.0,             DecayMode::Stable},
     { 82, 207,      22.1,                 0.0,             DecayMode::Stable},
     { 82, 208,      52.4,                 0.0,             DecayMode::Stable},
     { 82, 209,       0.0,             11710.8,          DecayMode::BetaMinus},
-    { 82, 210,       0.0,         703253000.0,          DecayMode::BetaMinus},  // estimated
+    { 82, 210,       0.0,         703734480.0,          DecayMode::BetaMinus},  // estimated
     { 82, 211,       0.0,              2166.0,          DecayMode::BetaMinus},
     { 82, 212,       0.0,             38304.0,          DecayMode::BetaMinus},
     { 82, 213,       0.0,               612.0,          DecayMode::BetaMinus},
@@ -1247,9 +1248,9 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 83, 204,       0.0,             40392.0,    DecayMode::ElectronCapture},  // estimated
     { 83, 205,       0.0,           1322780.0,    DecayMode::ElectronCapture},  // estimated
     { 83, 206,       0.0,            539395.0,    DecayMode::ElectronCapture},  // estimated
-    { 83, 207,       0.0,         994961000.0,    DecayMode::ElectronCapture},  // estimated
-    { 83, 208,       0.0,    11605248000000.0,    DecayMode::ElectronCapture},  // estimated
-    { 83, 209,     100.0,         5.99184e+26,              DecayMode::Alpha},
+    { 83, 207,       0.0,         995642280.0,    DecayMode::ElectronCapture},  // estimated
+    { 83, 208,       0.0,    11613196800000.0,    DecayMode::ElectronCapture},  // estimated
+    { 83, 209,     100.0,        5.995944e+26,              DecayMode::Alpha},
     { 83, 210,       0.0,            433123.0,              DecayMode::Alpha},
     { 83, 210,       0.0,            433123.0,          DecayMode::BetaMinus},  // branch
     { 83, 212,       0.0,              3633.0,          DecayMode::BetaMinus},
@@ -1275,8 +1276,8 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 84, 205,       0.0,              5976.0,    DecayMode::ElectronCapture},  // estimated
     { 84, 206,       0.0,            760320.0,    DecayMode::ElectronCapture},  // estimated
     { 84, 207,       0.0,             20880.0,    DecayMode::ElectronCapture},  // estimated
-    { 84, 208,       0.0,          91391300.0,              DecayMode::Alpha},
-    { 84, 209,       0.0,        3216670000.0,              DecayMode::Alpha},
+    { 84, 208,       0.0,          91453924.8,              DecayMode::Alpha},
+    { 84, 209,       0.0,        3218875200.0,              DecayMode::Alpha},
     { 84, 210,       0.0,          11955700.0,              DecayMode::Alpha},
     { 84, 211,       0.0,               0.516,              DecayMode::Alpha},
     { 84, 214,       0.0,           0.0001643,              DecayMode::Alpha},
@@ -1359,9 +1360,9 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 88, 223,       0.0,            987984.0,              DecayMode::Alpha},  // estimated
     { 88, 224,       0.0,            316224.0,              DecayMode::Alpha},  // estimated
     { 88, 225,       0.0,           1287360.0,          DecayMode::BetaMinus},
-    { 88, 226,       0.0,       50457600000.0,              DecayMode::Alpha},  // estimated
+    { 88, 226,       0.0,       50492160000.0,              DecayMode::Alpha},  // estimated
     { 88, 227,       0.0,              2532.0,          DecayMode::BetaMinus},
-    { 88, 228,       0.0,         181332000.0,          DecayMode::BetaMinus},
+    { 88, 228,       0.0,         181456200.0,          DecayMode::BetaMinus},
     { 88, 229,       0.0,               240.0,          DecayMode::BetaMinus},
     { 88, 230,       0.0,              5580.0,          DecayMode::BetaMinus},
     { 88, 231,       0.0,               103.0,          DecayMode::BetaMinus},
@@ -1379,7 +1380,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 89, 224,       0.0,             10008.0,    DecayMode::ElectronCapture},
     { 89, 225,       0.0,            864000.0,              DecayMode::Alpha},  // estimated
     { 89, 226,       0.0,            105732.0,          DecayMode::BetaMinus},  // estimated
-    { 89, 227,       0.0,         686633000.0,          DecayMode::BetaMinus},  // estimated
+    { 89, 227,       0.0,         687103624.8,          DecayMode::BetaMinus},  // estimated
     { 89, 228,       0.0,             22140.0,          DecayMode::BetaMinus},
     { 89, 229,       0.0,              3762.0,          DecayMode::BetaMinus},
     { 89, 230,       0.0,               122.0,          DecayMode::BetaMinus},
@@ -1397,11 +1398,11 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 90, 225,       0.0,               523.2,              DecayMode::Alpha},  // estimated
     { 90, 226,       0.0,              1834.2,              DecayMode::Alpha},  // estimated
     { 90, 227,       0.0,           1617410.0,              DecayMode::Alpha},
-    { 90, 228,       0.0,          60284200.0,              DecayMode::Alpha},
-    { 90, 229,       0.0,      231474000000.0,              DecayMode::Alpha},
-    { 90, 230,       0.0,     2377183680000.0,              DecayMode::Alpha},
+    { 90, 228,       0.0,         60325508.16,              DecayMode::Alpha},
+    { 90, 229,       0.0,      231632784000.0,              DecayMode::Alpha},
+    { 90, 230,       0.0,     2378811888000.0,              DecayMode::Alpha},
     { 90, 231,       0.0,             91872.0,          DecayMode::BetaMinus},
-    { 90, 232,     100.0,         4.41504e+17,              DecayMode::Alpha},
+    { 90, 232,     100.0,        4.418064e+17,              DecayMode::Alpha},
     { 90, 233,       0.0,              1338.0,          DecayMode::BetaMinus},
     { 90, 234,       0.0,           2082240.0,          DecayMode::BetaMinus},
     { 90, 235,       0.0,               426.0,          DecayMode::BetaMinus},
@@ -1420,7 +1421,7 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 91, 228,       0.0,             79200.0,    DecayMode::ElectronCapture},  // estimated
     { 91, 229,       0.0,            129600.0,    DecayMode::ElectronCapture},  // estimated
     { 91, 230,       0.0,           1503360.0,    DecayMode::ElectronCapture},  // estimated
-    { 91, 231,     100.0,     1033120000000.0,              DecayMode::Alpha},
+    { 91, 231,     100.0,     1033826976000.0,              DecayMode::Alpha},
     { 91, 232,       0.0,            113184.0,          DecayMode::BetaMinus},
     { 91, 233,       0.0,           2329950.0,          DecayMode::BetaMinus},
     { 91, 234,       0.0,             24120.0,          DecayMode::BetaMinus},  // estimated
@@ -1434,11 +1435,11 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 92, 229,       0.0,              3480.0,    DecayMode::ElectronCapture},  // estimated
     { 92, 230,       0.0,           1797120.0,              DecayMode::Alpha},  // estimated
     { 92, 231,       0.0,            362880.0,    DecayMode::ElectronCapture},  // estimated
-    { 92, 232,       0.0,        2172830000.0,              DecayMode::Alpha},
-    { 92, 233,       0.0,     5020531200000.0,              DecayMode::Alpha},
+    { 92, 232,       0.0,        2174318640.0,              DecayMode::Alpha},
+    { 92, 233,       0.0,     5023969920000.0,              DecayMode::Alpha},
     { 92, 234,    0.0056,     7820930000000.0,              DecayMode::Alpha},  // 2.45e5 y
-    { 92, 235,    0.7205,       2.2201344e+16,              DecayMode::Alpha},  // 7.04e8 y
-    { 92, 236,       0.0,   738415440000000.0,              DecayMode::Alpha},
+    { 92, 235,    0.7205,      2.22165504e+16,              DecayMode::Alpha},  // 7.04e8 y
+    { 92, 236,       0.0,   738921204000000.0,              DecayMode::Alpha},
     { 92, 237,       0.0,            583200.0,          DecayMode::BetaMinus},
     { 92, 238,    99.274,         1.42227e+17,              DecayMode::Alpha},  // 4.47e9 y
     { 92, 239,       0.0,              1407.0,          DecayMode::BetaMinus},
@@ -1452,8 +1453,8 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 93, 233,       0.0,              2172.0,    DecayMode::ElectronCapture},
     { 93, 234,       0.0,            380160.0,    DecayMode::ElectronCapture},  // estimated
     { 93, 235,       0.0,          34223000.0,    DecayMode::ElectronCapture},  // estimated
-    { 93, 236,       0.0,     4856544000000.0,    DecayMode::ElectronCapture},
-    { 93, 237,       0.0,    67487040000000.0,              DecayMode::Alpha},
+    { 93, 236,       0.0,     4859870400000.0,    DecayMode::ElectronCapture},
+    { 93, 237,       0.0,    67533264000000.0,              DecayMode::Alpha},
     { 93, 238,       0.0,            182909.0,          DecayMode::BetaMinus},
     { 93, 239,       0.0,            203602.0,          DecayMode::BetaMinus},
     { 93, 240,       0.0,              3714.0,          DecayMode::BetaMinus},
@@ -1468,15 +1469,15 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 94, 233,       0.0,              1254.0,    DecayMode::ElectronCapture},  // estimated
     { 94, 234,       0.0,             31680.0,    DecayMode::ElectronCapture},  // estimated
     { 94, 235,       0.0,              1518.0,    DecayMode::ElectronCapture},  // estimated
-    { 94, 236,       0.0,          90129900.0,              DecayMode::Alpha},
+    { 94, 236,       0.0,          90191620.8,              DecayMode::Alpha},
     { 94, 237,       0.0,           3905280.0,    DecayMode::ElectronCapture},
-    { 94, 238,       0.0,        2765710000.0,              DecayMode::Alpha},
-    { 94, 239,       0.0,      760333000000.0,              DecayMode::Alpha},
-    { 94, 240,       0.0,      206971000000.0,              DecayMode::Alpha},
-    { 94, 241,       0.0,         452542000.0,          DecayMode::BetaMinus},
-    { 94, 242,       0.0,    11772388800000.0,              DecayMode::Alpha},
+    { 94, 238,       0.0,        2767601520.0,              DecayMode::Alpha},
+    { 94, 239,       0.0,      760853736000.0,              DecayMode::Alpha},
+    { 94, 240,       0.0,      207112528800.0,              DecayMode::Alpha},
+    { 94, 241,       0.0,         452851560.0,          DecayMode::BetaMinus},
+    { 94, 242,       0.0,    11780452080000.0,              DecayMode::Alpha},
     { 94, 243,       0.0,             17841.6,          DecayMode::BetaMinus},
-    { 94, 244,       0.0,  2522880000000000.0,              DecayMode::Alpha},
+    { 94, 244,       0.0,  2524608000000000.0,              DecayMode::Alpha},
     { 94, 245,       0.0,             37800.0,          DecayMode::BetaMinus},
     { 94, 246,       0.0,            936576.0,          DecayMode::BetaMinus},
     { 94, 247,       0.0,            196128.0,          DecayMode::BetaMinus},
@@ -1487,11 +1488,11 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 95, 238,       0.0,              5880.0,    DecayMode::ElectronCapture},  // estimated
     { 95, 239,       0.0,             42840.0,    DecayMode::ElectronCapture},  // estimated
     { 95, 240,       0.0,            182880.0,    DecayMode::ElectronCapture},
-    { 95, 241,       0.0,       13629900000.0,              DecayMode::Alpha},
+    { 95, 241,       0.0,       13639194720.0,              DecayMode::Alpha},
     { 95, 242,       0.0,             57672.0,          DecayMode::BetaMinus},
     { 95, 242,       0.0,             57672.0,    DecayMode::ElectronCapture},  // 17.3 % of 242Am decays
-    { 95, 242,       0.0,       -4446576000.0, DecayMode::IsomericTransition},  // 242mAm
-    { 95, 243,       0.0,      232420000000.0,              DecayMode::Alpha},
+    { 95, 242,       0.0,       -4449621600.0, DecayMode::IsomericTransition},  // 242mAm
+    { 95, 243,       0.0,      232579512000.0,              DecayMode::Alpha},
     { 95, 244,       0.0,             36360.0,          DecayMode::BetaMinus},
     { 95, 245,       0.0,              7380.0,          DecayMode::BetaMinus},
     { 95, 246,       0.0,              2340.0,          DecayMode::BetaMinus},
@@ -1506,14 +1507,14 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 96, 240,       0.0,           2332800.0,              DecayMode::Alpha},  // estimated
     { 96, 241,       0.0,           2833920.0,    DecayMode::ElectronCapture},  // estimated
     { 96, 242,       0.0,          14065900.0,              DecayMode::Alpha},  // estimated
-    { 96, 243,       0.0,         917698000.0,              DecayMode::Alpha},  // estimated
-    { 96, 244,       0.0,         570802000.0,              DecayMode::Alpha},  // estimated
-    { 96, 245,       0.0,      268056000000.0,              DecayMode::Alpha},  // estimated
-    { 96, 246,       0.0,      149165000000.0,              DecayMode::Alpha},  // estimated
-    { 96, 247,       0.0,   491961600000000.0,              DecayMode::Alpha},
-    { 96, 248,       0.0,    10722240000000.0,              DecayMode::Alpha},
+    { 96, 243,       0.0,         918326160.0,              DecayMode::Alpha},  // estimated
+    { 96, 244,       0.0,         571192560.0,              DecayMode::Alpha},  // estimated
+    { 96, 245,       0.0,      268239600000.0,              DecayMode::Alpha},  // estimated
+    { 96, 246,       0.0,      149267448000.0,              DecayMode::Alpha},  // estimated
+    { 96, 247,       0.0,   492298560000000.0,              DecayMode::Alpha},
+    { 96, 248,       0.0,    10729584000000.0,              DecayMode::Alpha},
     { 96, 249,       0.0,              3849.0,          DecayMode::BetaMinus},
-    { 96, 250,       0.0,      283824000000.0, DecayMode::SpontaneousFission},  // about 74 % fission
+    { 96, 250,       0.0,      284018400000.0, DecayMode::SpontaneousFission},  // about 74 % fission
     { 96, 251,       0.0,              1008.0,          DecayMode::BetaMinus},
     { 96, 252,       0.0,            172800.0,          DecayMode::BetaMinus},
     { 97, 238,       0.0,               144.0,    DecayMode::ElectronCapture},  // estimated
@@ -1523,8 +1524,8 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 97, 244,       0.0,             15660.0,    DecayMode::ElectronCapture},  // estimated
     { 97, 245,       0.0,            426816.0,    DecayMode::ElectronCapture},  // estimated
     { 97, 246,       0.0,            155520.0,    DecayMode::ElectronCapture},
-    { 97, 247,       0.0,       43519700000.0,              DecayMode::Alpha},  // estimated
-    { 97, 248,       0.0,         283824000.0,          DecayMode::BetaMinus},  // estimated
+    { 97, 247,       0.0,       43549488000.0,              DecayMode::Alpha},  // estimated
+    { 97, 248,       0.0,         284018400.0,          DecayMode::BetaMinus},  // estimated
     { 97, 249,       0.0,          27648000.0,          DecayMode::BetaMinus},  // estimated
     { 97, 250,       0.0,             11581.2,          DecayMode::BetaMinus},
     { 97, 251,       0.0,              3336.0,          DecayMode::BetaMinus},  // estimated
@@ -1538,11 +1539,11 @@ inline constexpr IsotopeRow IsotopeTable[] = {
     { 98, 246,       0.0,            128520.0,              DecayMode::Alpha},  // estimated
     { 98, 247,       0.0,             11196.0,    DecayMode::ElectronCapture},  // estimated
     { 98, 248,       0.0,          28814400.0,              DecayMode::Alpha},  // estimated
-    { 98, 249,       0.0,       11069100000.0,              DecayMode::Alpha},  // estimated
-    { 98, 250,       0.0,         412491000.0,              DecayMode::Alpha},  // estimated
-    { 98, 251,       0.0,       28319300000.0,              DecayMode::Alpha},
-    { 98, 252,       0.0,          83412700.0,              DecayMode::Alpha},
-    { 98, 252,       0.0,          83412720.0, DecayMode::SpontaneousFission},  // 3.1 % of 252Cf decays
+    { 98, 249,       0.0,       11076717600.0,              DecayMode::Alpha},  // estimated
+    { 98, 250,       0.0,         412773408.0,              DecayMode::Alpha},  // estimated
+    { 98, 251,       0.0,       28338724800.0,              DecayMode::Alpha},
+    { 98, 252,       0.0,          83469852.0,              DecayMode::Alpha},
+    { 98, 252,       0.0,          83469852.0, DecayMode::SpontaneousFission},  // 3.1 % of 252Cf decays
     { 98, 253,       0.0,           1538780.0,          DecayMode::BetaMinus},
     { 98, 254,       0.0,           5227200.0, DecayMode::SpontaneousFission},  // 99.7 % fission
     { 98, 255,       0.0,              5100.0,          DecayMode::BetaMinus},

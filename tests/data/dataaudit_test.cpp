@@ -141,7 +141,8 @@ struct TellingCase {
 };
 
 // The values the program has always shown for hydrogen, carbon, iron, mercury
-// and uranium (calcium's expansion and lithium's second potential corrected).
+// and uranium (calcium's expansion, lithium's second potential and hydrogen's heat
+// of fusion corrected).
 const TellingCase Telling[] = {
     {1, "Density", 8.987e-05},
     {6, "Density", 2.25},
@@ -153,7 +154,7 @@ const TellingCase Telling[] = {
     {26, "HeatOfVaporization", 6095},
     {80, "HeatOfVaporization", 300},
     {92, "HeatOfVaporization", 1753},
-    {1, "HeatOfFusion", 116.3},
+    {1, "HeatOfFusion", 58.041},  // 0.117 kJ/mol H2; the program used to show twice that
     {6, "HeatOfFusion", 8741.98},
     {26, "HeatOfFusion", 272},
     {80, "HeatOfFusion", 11.5},
@@ -297,6 +298,8 @@ TEST(DataAudit, OnlyIronCobaltAndNickelAreFerromagnetic)
         EXPECT_EQ(Element(z).MagneticSusceptibility == Ferromagnetic, z >= 26 && z <= 28) << z;
 }
 
+// Polonium is simple cubic and protactinium tetragonal; the program used to
+// show them monoclinic and orthorhombic.
 TEST(DataAudit, CrystalStructuresAsTabled)
 {
     const char* byCode[] = {
@@ -305,11 +308,11 @@ TEST(DataAudit, CrystalStructuresAsTabled)
         "95",
         "3, 11, 19, 23 to 26, 37, 41, 42, 55, 56, 63, 73, 74, 87, 88",
         "5, 33, 51, 62, 80, 83",
-        "8, 9",
+        "8, 9, 84",
         "10, 13, 14, 18, 20, 28, 29, 32, 36, 38, 45 to 47, 54, 58, 70, 77 to 79, 82, 86, 89, 90",
-        "15, 84, 94",
-        "16, 17, 31, 35, 53, 91 to 93",
-        "49, 50",
+        "15, 94",
+        "16, 17, 31, 35, 53, 92, 93",
+        "49, 50, 91",
     };
     std::vector<int> expected(ElementCount, NoDataInt);
     for (int code = 1; code <= 8; ++code)

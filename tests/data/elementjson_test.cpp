@@ -168,7 +168,7 @@ TEST(ElementJsonTest, AllIsAnArrayOf119ValidRecords)
     EXPECT_EQ(all->front(), '[');
     EXPECT_EQ(all->back(), '\n');
     EXPECT_EQ(Occurrences(*all, "{\"AtomicNumber\":"), 119u);
-    EXPECT_EQ(Occurrences(*all, "\"MassNumber\":"), 1614u);
+    EXPECT_EQ(Occurrences(*all, "\"MassNumber\":"), 1615u);
     for (int z = 0; z <= LastElement; ++z)
         EXPECT_TRUE(JsonChecker(ElementJson(Element(z))).Valid()) << z;
 }
@@ -189,23 +189,33 @@ TEST_P(ElementJsonFields, Shows)
 
 INSTANTIATE_TEST_SUITE_P(
     Records, ElementJsonFields,
-    testing::Values(FieldText{"1", "{\"AtomicNumber\":1,\"Symbol\":\"H\",\"Name\":\"Hydrogen\",\"AtomicMass\":1.0079,"},
-                    FieldText{"0", "\"Symbol\":\"n\""},                      // the padding blank goes
-                    FieldText{"1", "\"HeatOfVaporization\":null"},           // NoData
-                    FieldText{"He", "\"ElectronAffinity\":-1,"},             // not stable, a number
-                    FieldText{"Fe", "\"MagneticSusceptibility\":1000000,"},  // ferromagnetic, a number
-                    FieldText{"Fe", "\"CrystalStructure\":2,"},              // the code
-                    FieldText{"Fe", "\"OxidationStates\":[2,3,null,null,null,null,null,null,null,null]"},
-                    FieldText{"Cu",
-                              "\"FluorescenceEnergies\":[8.04778,8.02783,8.90529,0.9297,0.9297,0.9498,null,null]"},
-                    FieldText{"H", "\"BindingEnergies\":[13.6,null,null,null,null,null,null,null,null,null,null,null]"},
-                    FieldText{"Tc", "{\"MassNumber\":99,\"HalfLife\":21600,\"DecayMode\":\"IsomericTransition\","
-                                    "\"NaturalAbundance\":0,\"IsMetastable\":true}"},
-                    FieldText{"1", "{\"MassNumber\":1,\"HalfLife\":0,\"DecayMode\":\"Stable\",\"NaturalAbundance\":"
-                                   "99.9885,\"IsMetastable\":false}"},
-                    FieldText{"Uun", "\"AtomicNumber\":110,"}, FieldText{"Rn", "\"CrystalStructure\":5,"},
-                    FieldText{"113", "\"CrystalStructure\":null,"},
-                    FieldText{"13", "\"Discoverer\":\"Hans Christian \xC3\x98rsted\""}));  // UTF-8 passes through
+    testing::Values(
+        FieldText{"1", "{\"AtomicNumber\":1,\"Symbol\":\"H\",\"Name\":\"Hydrogen\",\"AtomicMass\":1.0079,"},
+        FieldText{"0", "\"Symbol\":\"n\""},                      // the padding blank goes
+        FieldText{"1", "\"HeatOfVaporization\":null"},           // NoData
+        FieldText{"He", "\"ElectronAffinity\":-1,"},             // not stable, a number
+        FieldText{"Fe", "\"MagneticSusceptibility\":1000000,"},  // ferromagnetic, a number
+        FieldText{"Fe", "\"CrystalStructure\":2,"},              // the code
+        FieldText{"Fe", "\"OxidationStates\":[2,3,null,null,null,null,null,null,null,null]"},
+        FieldText{"Cu", "\"FluorescenceEnergies\":[8.04778,8.02783,8.90529,0.9297,0.9297,0.9498,null,null]"},
+        FieldText{"H", "\"BindingEnergies\":[13.6,null,null,null,null,null,null,null,null,null,null,null]"},
+        FieldText{"Tc", "{\"MassNumber\":99,\"HalfLife\":21600,\"DecayMode\":\"IsomericTransition\","
+                        "\"NaturalAbundance\":0,\"IsMetastable\":true}"},
+        FieldText{"1", "{\"MassNumber\":1,\"HalfLife\":0,\"DecayMode\":\"Stable\",\"NaturalAbundance\":"
+                       "99.9885,\"IsMetastable\":false}"},
+        FieldText{"Uun", "\"AtomicNumber\":110,"}, FieldText{"Rn", "\"CrystalStructure\":5,"},
+        FieldText{"113", "\"CrystalStructure\":null,"},
+        FieldText{"13", "\"Discoverer\":\"Hans Christian \xC3\x98rsted\""},  // UTF-8 passes through
+        // Sources: each value's, null where the record has none.
+        FieldText{"Ir", "\"HeatOfVaporization\":\"CRC Handbook of Chemistry and Physics, 97th ed. (2016), "
+                        "\\\"Enthalpy of vaporization\\\"\""},
+        FieldText{"N", "\"HeatOfFusion\":\"libelemental 2.0.2 (gElemental), data.cc, kJ/mol per mole of N2 "
+                       "over the molar mass\""},
+        FieldText{"Po", "\"CrystalStructure\":\"the program's own table (tools/data/crystal_oxidation.tsv), "
+                        "mended: simple cubic"},
+        FieldText{"0", "\"Sources\":{\"Identity\":"},
+        FieldText{"0", "\"SolarSystemAbundance\":null,\"Discovery\":null,\"Description\":null"},
+        FieldText{"Fe", "\"MeltingPoint\":\"the value the program has always shown\""}));
 
 TEST(ElementJsonTest, FindElement)
 {

@@ -35,8 +35,8 @@ TEST(IsotopeAudit, ShapeOfTheLists)
         for (int i = 0; i < e.IsotopeCount; ++i)
             metastable += e.Isotopes[i].IsMetastable;
     }
-    EXPECT_EQ(total, 1614);
-    EXPECT_EQ(metastable, 11);
+    EXPECT_EQ(total, 1615);
+    EXPECT_EQ(metastable, 12);
     // The longest lists; every other element lists fewer.
     const std::map<int, int> longest = {{84, 27}, {54, 26}, {50, 25}, {36, 25}};
     for (int z = 0; z <= LastElement; ++z) {
@@ -77,7 +77,7 @@ struct Row {
 
 TEST(IsotopeAudit, TellingRows)
 {
-    const double years = 365.0 * 86400.0;
+    const double years = 365.25 * 86400.0;
     const Row rows[] = {
         {1, 0, 1, 99.9885, 0, DecayMode::Stable, 0},
         {1, 1, 2, 0.0115, 0, DecayMode::Stable, 0},
