@@ -28,12 +28,14 @@ void PaintElementWindowPage(benchmark::State& state)
     const ElementWindowState window = InitialWindowState(element, page);
     const Rgb band = ElementColour(z, DisplayMode::Normal, InitialTemperature);
     NucleusRandom random;
+    const int nucleons = NucleonCount(element.AtomicMass);
     const Size client = ElementWindowClientSize;
     QImage image(client.Width, client.Height, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         DeviceContext dc(painter, client);
-        PaintElementWindow(dc, element, window, band, random);
+        // A window's paint scatters its nucleus anew.
+        PaintElementWindow(dc, element, window, band, ScatterNucleus(nucleons, random));
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -29,19 +29,6 @@ using namespace quorvin;
 
 namespace {
 
-ViewState InitialState(const CommandLine& line)
-{
-    ViewState state;
-    state.GraphShown = line.Graph;
-    if (line.Graph)
-        state.DisplayMode = DisplayMode::AtomicMass;
-    if (line.Mode)
-        state.DisplayMode = static_cast<DisplayMode>(*line.Mode);
-    if (line.Temperature)
-        state.CurrentTemperature = *line.Temperature;
-    return state;
-}
-
 // Prints the molecular weight, or "Formula Error" with the reason on
 // standard error.
 int PrintFormula(const CommandLine& line)
@@ -94,7 +81,7 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
 {
     PrepareHeadlessRun();
     QApplication app(argc, argv);
-    const ViewState state = InitialState(line);
+    const ViewState state = StartViewState(line);
     const Drawing drawing =
         line.Element
             ? ElementWindowDrawing(*line.Element, line.Page.value_or(ElementPage::PhysicalPage),
@@ -132,14 +119,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvin.svg")));
-    CMainFrame frame;
-    // The options a script may start the window with, applied as the menus would.
-    if (line.Graph)
-        frame.SetViewMenuForGraph();
-    if (line.Mode)
-        frame.ChooseDisplayMode(static_cast<DisplayMode>(*line.Mode));
-    if (line.Temperature)
-        frame.SetTemperature(*line.Temperature);
+    CMainFrame frame(StartViewState(line), line.Mode.has_value() || line.Graph);
     frame.show();
     if (line.Element) {
         frame.ElementWindows().SetLastElementPage(line.Page.value_or(ElementPage::PhysicalPage));

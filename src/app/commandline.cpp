@@ -234,6 +234,19 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args)
     return parser.line;
 }
 
+ViewState StartViewState(const CommandLine& line)
+{
+    ViewState state;
+    state.GraphShown = line.Graph;
+    if (line.Graph)
+        state.DisplayMode = DisplayMode::AtomicMass;
+    if (line.Mode)
+        state.DisplayMode = static_cast<DisplayMode>(*line.Mode);
+    if (line.Temperature)
+        state.CurrentTemperature = *line.Temperature;
+    return state;
+}
+
 std::string CommandLineUsage()
 {
     return "Usage: quorvin [options]\n"

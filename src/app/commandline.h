@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "elementwindow/elementpage.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 
@@ -48,6 +49,11 @@ using CommandLineResult = std::variant<CommandLine, CommandLineError>;
 
 // Parses the arguments after the program name.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+// The view state the options ask for: --mode, --graph (on Atomic Mass unless
+// --mode says otherwise) and --temperature over the start-up state. The
+// window and the screenshots both start from it.
+ViewState StartViewState(const CommandLine& line);
 
 // The text --help prints.
 std::string CommandLineUsage();

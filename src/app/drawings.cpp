@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/mainframe.h"
 #include "app/tavrelview.h"
 #include "paint/devicecontext.h"
 #include "table/fontcache.h"
 #include "table/sliderlayout.h"
 #include "table/tablelayout.h"
+#include "viewstate/viewstatemodel.h"
 
 namespace quorvin {
 
@@ -26,7 +26,8 @@ Drawing MainViewDrawing(const ViewState& state, int cx, int cy)
                 // the view draws itself with them where they sit. (Only here:
                 // making the widgets costs a screenshot a tenth of its time.)
                 // A fresh view has had no key press, so no focus frame.
-                CTavrelView view(state, layout, fonts);
+                ViewStateModel model(state);
+                CTavrelView view(model);
                 view.resize(size.Width, size.Height);
                 view.render(&dc.Painter());
             }};

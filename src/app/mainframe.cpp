@@ -19,12 +19,14 @@
 #include "app/helpwindow.h"
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
+#include "app/viewmenus.h"
 #include "elementwindow/elementwindow.h"
 #include "molweight/formulacomposition.h"
 #include "molweight/formulaerror.h"
 #include "molweight/formulaevaluator.h"
 #include "molweight/formulatext.h"
 #include "paint/drawingdialogs.h"
+#include "table/tablelayout.h"
 
 namespace quorvin {
 
@@ -34,21 +36,22 @@ constexpr const char* ApplicationTitle = "The Quorvin";
 
 }  // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+CMainFrame::CMainFrame(const ViewState& start, bool modeChosen, QWidget* parent)
+    : QMainWindow(parent),
+      model_(start),
+      elementWindows_(model_)
 {
     // The caption joins the document title and the frame title.
     setWindowTitle(QStringLiteral("%1 - %1").arg(QLatin1String(ApplicationTitle)));
     CreateCalculatorBar();
     CreateStatusBar();
-    CreateMenus();
+    CreateMenus(modeChosen);
 
-    view_ = new CTavrelView(state_, layout_, fonts_, this);
+    view_ = new CTavrelView(model_, this);
     setCentralWidget(view_);
-    connect(view_, &CTavrelView::temperatureMoved, this, &CMainFrame::SetTemperature);
     connect(view_, &CTavrelView::elementActivated, this, &CMainFrame::OpenElementWindow);
 
     resize(DesignClientWidth, menuBar()->sizeHint().height() + DesignClientHeight);
-    ComputeLayout();
 
     // Each element window's backing store is over half a megabyte. Once
     // windows close, the allocator keeps such freed blocks for reuse and the
@@ -111,44 +114,27 @@ void CMainFrame::CreateStatusBar()
     bar->addWidget(prompt, 1);
 }
 
-void CMainFrame::CreateMenus()
+void CMainFrame::CreateMenus(bool modeChosen)
 {
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(tr("&File"));
     QAction* print = file->addAction(tr("&Print..."), this, &CMainFrame::OnFilePrint);
     print->setShortcut(QKeySequence::Print);
-    print->setData(57607);
+    print->setData(PrintCommand);
     file->addAction(tr("&Export..."), this, &CMainFrame::OnFileExport);
     file->addSeparator();
     QAction* exit = file->addAction(tr("E&xit"), this, &QWidget::close);
-    exit->setData(57665);
+    exit->setData(ExitCommand);
 
-    viewMenu_ = bar->addMenu(tr("&View"));
-    for (const ViewCommand& command : ViewCommands) {
-        auto* action = new QAction(QString::fromLatin1(command.Text), this);
-        action->setData(command.Id);
-        action->setCheckable(true);
-        const int id = command.Id;
-        connect(action, &QAction::triggered, this, [this, id] { OnViewCommand(id); });
-        viewActions_[id] = action;
-        viewMenu_->addAction(action);
-    }
-
-    QMenu* window = bar->addMenu(tr("&Window"));
-    QAction* table = window->addAction(tr("&Periodic Table"), this, &CMainFrame::SetViewMenuForTable);
-    table->setData(ShowTableCommand);
-    table->setCheckable(true);
-    QAction* graph = window->addAction(tr("&Graph"), this, &CMainFrame::SetViewMenuForGraph);
-    graph->setData(ShowGraphCommand);
-    graph->setCheckable(true);
+    menus_ = new ViewMenus(model_, modeChosen, bar);
 
     QMenu* help = bar->addMenu(tr("&Help"));
     QAction* topics = help->addAction(tr("&Help Topics"), this, &CMainFrame::OnHelp);
-    topics->setData(57667);
+    topics->setData(HelpTopicsCommand);
     help->addSeparator();
     QAction* about = help->addAction(tr("&About Quorvin"), this, &CMainFrame::OnAppAbout);
-    about->setData(57664);
+    about->setData(AboutCommand);
 
     auto* helpKey = new QAction(this);
     helpKey->setShortcut(QKeySequence(Qt::Key_F1));
@@ -158,72 +144,6 @@ void CMainFrame::CreateMenus()
     contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
     connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     addAction(contextHelp);
-
-    // Start with the table's set of View entries; no entry is checked yet.
-    CheckWindowItem(bar, ShowTableCommand);
-    viewMenu_->removeAction(viewActions_[32802]);
-    viewMenu_->removeAction(viewActions_[32803]);
-}
-
-void CMainFrame::OnViewCommand(int id)
-{
-    CheckDisplayModeItem(menuBar(), id);
-    for (const ViewCommand& command : ViewCommands)
-        if (command.Id == id)
-            state_.DisplayMode = command.DisplayMode;
-    StateChanged();
-}
-
-void CMainFrame::SetViewMenuForGraph()
-{
-    QMenuBar* bar = menuBar();
-    CheckWindowItem(bar, ShowGraphCommand);
-    QMenu* view = FindPopup(bar, tr("&View"));
-    if (!view)
-        return;
-    const QList<QAction*> items = view->actions();
-    const int normal = FindMenuItem(view, tr("&Normal"));
-    if (normal >= 0)
-        view->insertAction(items.value(normal + 1, nullptr), viewActions_[32802]);
-    if (FindMenuItem(view, tr("&State")) >= 0)
-        view->removeAction(viewActions_[32788]);
-    const int crystal = FindMenuItem(view, tr("Crystal Structure"));
-    if (crystal >= 0) {
-        view->insertAction(view->actions().value(crystal + 1, nullptr), viewActions_[32803]);
-        view->removeAction(viewActions_[32791]);
-    }
-    if (normal >= 0)
-        view->removeAction(viewActions_[32772]);
-
-    state_.DisplayMode = DisplayMode::AtomicMass;
-    CheckDisplayModeItem(bar, 32802);
-    state_.GraphShown = true;
-    StateChanged();
-}
-
-void CMainFrame::SetViewMenuForTable()
-{
-    QMenuBar* bar = menuBar();
-    CheckWindowItem(bar, ShowTableCommand);
-    QMenu* view = FindPopup(bar, tr("&View"));
-    if (!view)
-        return;
-    const int density = FindMenuItem(view, tr("&Density"));
-    if (density >= 0 && FindMenuItem(view, tr("&Normal")) < 0)
-        view->insertAction(view->actions().value(std::max(density - 1, 0)), viewActions_[32772]);
-    const int polarizability = FindMenuItem(view, tr("Electric Dipole Polarizability"));
-    if (polarizability >= 0 && FindMenuItem(view, tr("&State")) < 0)
-        view->insertAction(view->actions().value(polarizability + 1, nullptr), viewActions_[32788]);
-    const int electronegativity = FindMenuItem(view, tr("Electronegativity"));
-    if (electronegativity >= 0 && FindMenuItem(view, tr("Crystal Structure")) < 0)
-        view->insertAction(view->actions().value(electronegativity + 1, nullptr), viewActions_[32791]);
-    view->removeAction(viewActions_[32802]);
-    view->removeAction(viewActions_[32803]);
-
-    state_.DisplayMode = DisplayMode::Normal;
-    CheckDisplayModeItem(bar, 32772);
-    state_.GraphShown = false;
-    StateChanged();
 }
 
 void CMainFrame::UpdateMolecularWeight()
@@ -267,29 +187,10 @@ void CMainFrame::TrimHeap()
     malloc_trim(0);
 }
 
-void CMainFrame::SetTemperature(double kelvin)
-{
-    state_.CurrentTemperature = kelvin;
-    StateChanged();
-}
-
-void CMainFrame::ChooseDisplayMode(DisplayMode mode)
-{
-    for (const ViewCommand& command : ViewCommands)
-        if (command.DisplayMode == mode)
-            OnViewCommand(command.Id);
-}
-
-void CMainFrame::StateChanged()
-{
-    view_->StateChanged();
-    elementWindows_.SetViewState(state_);
-}
-
 Drawing CMainFrame::CurrentDrawing() const
 {
     const QSize client = FrameClientSize();
-    return MainViewDrawing(state_, client.width(), client.height());
+    return MainViewDrawing(model_.State(), client.width(), client.height());
 }
 
 void CMainFrame::OnFilePrint()
@@ -317,19 +218,6 @@ QSize CMainFrame::FrameClientSize() const
 {
     const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
     return QSize(width(), height() - menuHeight);
-}
-
-void CMainFrame::ComputeLayout()
-{
-    const QSize client = FrameClientSize();
-    layout_ = ComputeTableLayout(client.width(), client.height());
-    fonts_.RecreateSharedFonts(client.height());
-}
-
-void CMainFrame::resizeEvent(QResizeEvent* event)
-{
-    ComputeLayout();
-    QMainWindow::resizeEvent(event);
 }
 
 }  // namespace quorvin

@@ -1,41 +1,36 @@
 #pragma once
 
 // The main window: menu bar, the calculator bar, the view and the status
-// bar. It holds what the view paints from (the display state, the table
-// layout and the shared fonts), recomputed on every resize, and carries out
-// the menu commands.
-
-#include <map>
+// bar. It owns the view state's model, which the view, the menus and the
+// element windows follow, and opens the element windows the view asks for.
 
 #include <QMainWindow>
 #include <QTimer>
 
 #include "elementwindow/elementwindowmanager.h"
 #include "paint/drawingexport.h"
-#include "table/fontcache.h"
-#include "table/tablelayout.h"
-#include "viewstate/viewstate.h"
+#include "viewstate/viewstatemodel.h"
 
-class QAction;
 class QLineEdit;
-class QMenu;
 class QToolBar;
 class QToolButton;
 
 namespace quorvin {
 
 class CTavrelView;
-
-inline constexpr int CalculatorBarHeight = 26;
-inline constexpr int StatusBarHeight = 20;
+class ViewMenus;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // A main window showing `start`; `modeChosen` when its display mode was
+    // chosen (by --mode or --graph at start), so that the View menu checks it.
+    explicit CMainFrame(const ViewState& start = {}, bool modeChosen = false, QWidget* parent = nullptr);
 
-    const ViewState& State() const { return state_; }
+    ViewStateModel& Model() { return model_; }
+    const ViewState& State() const { return model_.State(); }
     CTavrelView* View() const { return view_; }
+    ViewMenus* Menus() const { return menus_; }
     QLineEdit* FormulaField() const { return formula_; }
     QLineEdit* ResultField() const { return result_; }
     ElementWindowManager& ElementWindows() { return elementWindows_; }
@@ -46,9 +41,6 @@ public:
     QSize FrameClientSize() const;
 
 public slots:
-    void OnViewCommand(int id);
-    void SetViewMenuForGraph();
-    void SetViewMenuForTable();
     void OnFilePrint();
     void OnFileExport();
     void OnAppAbout();
@@ -57,36 +49,24 @@ public slots:
     // leaves the last result standing.
     void UpdateMolecularWeight();
     void OpenElementWindow(int z);
-    void SetTemperature(double kelvin);
-    // Chooses a mode as its View entry does.
-    void ChooseDisplayMode(DisplayMode mode);
     // Shows the composition of the formula in the field, when it is well formed.
     void ShowComposition();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void CreateMenus();
+    void CreateMenus(bool modeChosen);
     void CreateCalculatorBar();
     void CreateStatusBar();
-    void ComputeLayout();
-    // Tells the view and the open element windows that the state changed.
-    void StateChanged();
     void TrimHeap();
 
-    ViewState state_;
-    TableLayout layout_;
-    FontCache fonts_;
+    ViewStateModel model_;
     ElementWindowManager elementWindows_;
     CTavrelView* view_ = nullptr;
-    QMenu* viewMenu_ = nullptr;
+    ViewMenus* menus_ = nullptr;
     QToolBar* calculatorBar_ = nullptr;
     QLineEdit* formula_ = nullptr;
     QLineEdit* result_ = nullptr;
     QToolButton* composition_ = nullptr;
     QTimer heapTrim_;
-    std::map<int, QAction*> viewActions_;
 };
 
 }  // namespace quorvin

@@ -1,65 +1,83 @@
 #pragma once
 
-// The View and Window menu commands: which display mode each View entry sets,
-// and the two sets of View entries offered while the table or the graph is
-// shown. The menu bar is changed in place, entry by entry, as the commands
-// are chosen.
-
-#include <QString>
+// The menu commands by their numbers, and the View menu's commands: which
+// display mode each entry sets and while which of the table and the graph it
+// is offered.
 
 #include "viewstate/displaymode.h"
 
-class QMenu;
-class QMenuBar;
-
 namespace quorvin {
 
+enum CommandId : int {
+    NormalCommand = 32772,
+    DensityCommand = 32773,
+    HeatOfVaporizationCommand = 32774,
+    HeatOfFusionCommand = 32775,
+    SpecificHeatCommand = 32776,
+    ThermalConductivityCommand = 32777,
+    ThermalExpansionCommand = 32778,
+    MeltingPointCommand = 32779,
+    BoilingPointCommand = 32780,
+    AtomicRadiusCommand = 32781,
+    CovalentRadiusCommand = 32782,
+    MagneticSusceptibilityCommand = 32783,
+    ResistivityCommand = 32784,
+    ElectronAffinityCommand = 32785,
+    PolarizabilityCommand = 32786,
+    StateCommand = 32788,
+    PhotoelectricWorkCommand = 32789,
+    ElectronegativityCommand = 32790,
+    CrystalStructureCommand = 32791,
+    ShowGraphCommand = 32798,  // Window -> &Graph
+    ShowTableCommand = 32801,  // Window -> &Periodic Table
+    AtomicMassCommand = 32802,
+    NumberOfIsotopesCommand = 32803,
+    PrintCommand = 57607,
+    ExitCommand = 57665,
+    AboutCommand = 57664,
+    HelpTopicsCommand = 57667,
+};
+
+enum class OfferedWhile { Table, Graph, Both };
+
 struct ViewCommand {
-    int Id;
+    CommandId Id;
     const char* Text;  // menu text, '&' before the access key
     quorvin::DisplayMode DisplayMode;
+    OfferedWhile Offered;
 };
 
-// Every View entry in the order of the full menu.
+// Every View entry, in the order of the menu.
+// clang-format off
 inline constexpr ViewCommand ViewCommands[] = {
-    {32772, "&Normal", DisplayMode::Normal},
-    {32802, "&Atomic Mass", DisplayMode::AtomicMass},
-    {32773, "&Density", DisplayMode::Density},
-    {32774, "Heat of &Vaporization", DisplayMode::HeatOfVaporization},
-    {32775, "Heat of &Fusion", DisplayMode::HeatOfFusion},
-    {32776, "Specific &Heat", DisplayMode::SpecificHeat},
-    {32777, "Thermal &Conductivity", DisplayMode::ThermalConductivity},
-    {32778, "Linear E&xpansion Coeff", DisplayMode::ThermalExpansion},
-    {32779, "Melting Point", DisplayMode::MeltingPoint},
-    {32780, "Boiling Point", DisplayMode::BoilingPoint},
-    {32781, "Atomic Radius", DisplayMode::AtomicRadius},
-    {32782, "Covalent Radius", DisplayMode::CovalentRadius},
-    {32783, "Magnetic Susceptibility", DisplayMode::MagneticSusceptibility},
-    {32784, "Resistivity", DisplayMode::Resistivity},
-    {32785, "Electron Affinity", DisplayMode::ElectronAffinity},
-    {32786, "Electric Dipole Polarizability", DisplayMode::Polarizability},
-    {32788, "&State", DisplayMode::State},
-    {32789, "Photoelectric Work", DisplayMode::PhotoelectricWork},
-    {32790, "Electronegativity", DisplayMode::Electronegativity},
-    {32791, "Crystal Structure", DisplayMode::CrystalStructure},
-    {32803, "Number of Isotopes", DisplayMode::NumberOfIsotopes},
+    {NormalCommand,                 "&Normal",                        DisplayMode::Normal,                 OfferedWhile::Table},
+    {AtomicMassCommand,             "&Atomic Mass",                   DisplayMode::AtomicMass,             OfferedWhile::Graph},
+    {DensityCommand,                "&Density",                       DisplayMode::Density,                OfferedWhile::Both},
+    {HeatOfVaporizationCommand,     "Heat of &Vaporization",          DisplayMode::HeatOfVaporization,     OfferedWhile::Both},
+    {HeatOfFusionCommand,           "Heat of &Fusion",                DisplayMode::HeatOfFusion,           OfferedWhile::Both},
+    {SpecificHeatCommand,           "Specific &Heat",                 DisplayMode::SpecificHeat,           OfferedWhile::Both},
+    {ThermalConductivityCommand,    "Thermal &Conductivity",          DisplayMode::ThermalConductivity,    OfferedWhile::Both},
+    {ThermalExpansionCommand,       "Linear E&xpansion Coeff",        DisplayMode::ThermalExpansion,       OfferedWhile::Both},
+    {MeltingPointCommand,           "Melting Point",                  DisplayMode::MeltingPoint,           OfferedWhile::Both},
+    {BoilingPointCommand,           "Boiling Point",                  DisplayMode::BoilingPoint,           OfferedWhile::Both},
+    {AtomicRadiusCommand,           "Atomic Radius",                  DisplayMode::AtomicRadius,           OfferedWhile::Both},
+    {CovalentRadiusCommand,         "Covalent Radius",                DisplayMode::CovalentRadius,         OfferedWhile::Both},
+    {MagneticSusceptibilityCommand, "Magnetic Susceptibility",        DisplayMode::MagneticSusceptibility, OfferedWhile::Both},
+    {ResistivityCommand,            "Resistivity",                    DisplayMode::Resistivity,            OfferedWhile::Both},
+    {ElectronAffinityCommand,       "Electron Affinity",              DisplayMode::ElectronAffinity,       OfferedWhile::Both},
+    {PolarizabilityCommand,         "Electric Dipole Polarizability", DisplayMode::Polarizability,         OfferedWhile::Both},
+    {StateCommand,                  "&State",                         DisplayMode::State,                  OfferedWhile::Table},
+    {PhotoelectricWorkCommand,      "Photoelectric Work",             DisplayMode::PhotoelectricWork,      OfferedWhile::Both},
+    {ElectronegativityCommand,      "Electronegativity",              DisplayMode::Electronegativity,      OfferedWhile::Both},
+    {CrystalStructureCommand,       "Crystal Structure",              DisplayMode::CrystalStructure,       OfferedWhile::Table},
+    {NumberOfIsotopesCommand,       "Number of Isotopes",             DisplayMode::NumberOfIsotopes,       OfferedWhile::Graph},
 };
+// clang-format on
 
-inline constexpr int ShowTableCommand = 32801;  // Window -> &Periodic Table
-inline constexpr int ShowGraphCommand = 32798;  // Window -> &Graph
-
-// The zero-based position of the first entry of `menu` whose text equals
-// `text` exactly (ampersands included), or -1. Separators never match.
-int FindMenuItem(const QMenu* menu, const QString& text);
-
-// The pop-up of the menu bar whose title is `text`, or nullptr.
-QMenu* FindPopup(const QMenuBar* bar, const QString& text);
-
-// Checks the View entry with command `id` and unchecks every other one that
-// is in the menu bar; entries not in the menu are passed over.
-void CheckDisplayModeItem(QMenuBar* bar, int id);
-
-// Checks the Window menu entry `id`, unchecking the other.
-void CheckWindowItem(QMenuBar* bar, int id);
+// Whether the entry is in the View menu while the graph (or the table) shows.
+constexpr bool IsOffered(const ViewCommand& command, bool graphShown)
+{
+    return command.Offered == OfferedWhile::Both || (command.Offered == OfferedWhile::Graph) == graphShown;
+}
 
 }  // namespace quorvin

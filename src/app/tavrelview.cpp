@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "app/drawings.h"
 #include "app/temperaturebox.h"
 #include "app/temperatureslider.h"
 #include "graph/graphpainter.h"
@@ -20,6 +21,7 @@
 #include "table/tablecell.h"
 #include "table/tablepainter.h"
 #include "table/temperatureboxlayout.h"
+#include "viewstate/viewstatemodel.h"
 
 namespace quorvin {
 
@@ -74,11 +76,7 @@ char TypedLetter(const QKeyEvent& event)
 
 }  // namespace
 
-CTavrelView::CTavrelView(const ViewState& state, const TableLayout& layout, const FontCache& fonts, QWidget* parent)
-    : QWidget(parent),
-      state_(state),
-      layout_(layout),
-      fonts_(fonts)
+CTavrelView::CTavrelView(ViewStateModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -91,23 +89,29 @@ CTavrelView::CTavrelView(const ViewState& state, const TableLayout& layout, cons
     const Rect r = SliderActivationRect;
     slider_->setGeometry(r.Left, r.Top, r.Width(), r.Height());
     SyncTemperatureControls();
-    // The controls' own moves set the temperature; the state then repaints us.
+    // The controls' own moves set the temperature; the model then tells us.
     connect(slider_, &QSlider::valueChanged, this, &CTavrelView::TemperatureControlMoved);
     connect(box_, &QSpinBox::valueChanged, this, &CTavrelView::TemperatureControlMoved);
+    connect(&model_, &ViewStateModel::changed, this, &CTavrelView::StateChanged);
     typingClock_.start();
     UpdateAccessibleName();
     // The table, not the calculator's field, has the keyboard when the window opens.
     setFocus();
 }
 
+const ViewState& CTavrelView::State() const
+{
+    return model_.State();
+}
+
 void CTavrelView::SyncTemperatureControls()
 {
-    const QSignalBlocker quietSlider(slider_);
-    const QSignalBlocker quietBox(box_);
-    const int position = SliderPositionFor(state_.CurrentTemperature);
+    // The controls tell TemperatureControlMoved of these settings too, which
+    // finds the temperature already where they are.
+    const int position = SliderPositionFor(State().CurrentTemperature);
     slider_->setValue(position);
     box_->setValue(position);
-    const bool shown = SliderShown(state_);
+    const bool shown = SliderShown(State());
     slider_->setVisible(shown);
     box_->setVisible(shown);
 }
@@ -122,16 +126,10 @@ void CTavrelView::PlaceTemperatureControls()
 
 void CTavrelView::TemperatureControlMoved(int kelvin)
 {
-    {
-        const QSignalBlocker quietSlider(slider_);
-        const QSignalBlocker quietBox(box_);
-        slider_->setValue(kelvin);
-        box_->setValue(kelvin);
-    }
-    if (kelvin != SliderPositionFor(state_.CurrentTemperature)) {
-        emit temperatureMoved(kelvin);
-        UpdateAccessibleName();  // State mode names the temperature
-    }
+    // A temperature between whole kelvin (from the command line) keeps its
+    // fraction until a control really moves.
+    if (kelvin != SliderPositionFor(State().CurrentTemperature))
+        model_.SetTemperature(kelvin);
 }
 
 void CTavrelView::StateChanged()
@@ -143,6 +141,10 @@ void CTavrelView::StateChanged()
 
 void CTavrelView::resizeEvent(QResizeEvent* event)
 {
+    // The layout and fonts are those of the main window's client area.
+    const int clientHeight = ClientHeightForView(height());
+    layout_ = ComputeTableLayout(width(), clientHeight);
+    fonts_.RecreateSharedFonts(clientHeight);
     QWidget::resizeEvent(event);
     PlaceTemperatureControls();
 }
@@ -151,8 +153,8 @@ void CTavrelView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     DeviceContext dc(painter, {width(), height()});
-    PaintMainView(dc, layout_, fonts_, state_);
-    if (frameShown_ && hasFocus() && !state_.GraphShown)
+    PaintMainView(dc, layout_, fonts_, State());
+    if (frameShown_ && hasFocus() && !State().GraphShown)
         PaintFocusFrame(dc);
 }
 
@@ -171,7 +173,7 @@ void CTavrelView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint p = event->position().toPoint();
-        if (const int z = HitTestTable(layout_, state_, p.x(), p.y()); z > 0) {
+        if (const int z = HitTestTable(layout_, State(), p.x(), p.y()); z > 0) {
             // The keyboard carries on from the element clicked.
             focus_ = z;
             UpdateAccessibleName();
@@ -186,7 +188,7 @@ void CTavrelView::keyPressEvent(QKeyEvent* event)
 {
     // Keys the slider or the kelvin box pass on (Enter in the box, say) are
     // theirs, not the table's.
-    if (!hasFocus() || state_.GraphShown) {
+    if (!hasFocus() || State().GraphShown) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -227,10 +229,10 @@ void CTavrelView::FocusElement(int z)
 void CTavrelView::UpdateAccessibleName()
 {
     QString name;
-    if (state_.GraphShown)
+    if (State().GraphShown)
         name = tr("Property graph");
     else if (frameShown_)
-        name = QString::fromStdString(CellAccessibleName(focus_, state_.DisplayMode, state_.CurrentTemperature));
+        name = QString::fromStdString(CellAccessibleName(focus_, State().DisplayMode, State().CurrentTemperature));
     else
         name = tr("Periodic table");
     if (name != accessibleName())
@@ -252,12 +254,12 @@ void CTavrelView::focusOutEvent(QFocusEvent* event)
 QString CTavrelView::ToolTipAt(QPoint p) const
 {
     std::string text;
-    if (state_.GraphShown) {
-        const int z = NearestGraphElement(state_.DisplayMode, {width(), height()}, {p.x(), p.y()});
-        text = GraphToolTip(z, state_.DisplayMode);
+    if (State().GraphShown) {
+        const int z = NearestGraphElement(State().DisplayMode, {width(), height()}, {p.x(), p.y()});
+        text = GraphToolTip(z, State().DisplayMode);
     } else {
-        const int z = HitTestTable(layout_, state_, p.x(), p.y());
-        text = CellToolTip(z, state_.DisplayMode, state_.CurrentTemperature);
+        const int z = HitTestTable(layout_, State(), p.x(), p.y());
+        text = CellToolTip(z, State().DisplayMode, State().CurrentTemperature);
     }
     return QString::fromStdString(text);
 }
@@ -276,8 +278,8 @@ bool CTavrelView::event(QEvent* event)
     // The tip stays while the pointer stays on the cell; on the graph any
     // move asks again, for the dot nearest to the pointer's new place.
     QRect area(help->pos() - QPoint(2, 2), QSize(5, 5));
-    if (!state_.GraphShown)
-        area = ToQRect(ElementCellRect(layout_, HitTestTable(layout_, state_, help->pos().x(), help->pos().y())));
+    if (!State().GraphShown)
+        area = ToQRect(ElementCellRect(layout_, HitTestTable(layout_, State(), help->pos().x(), help->pos().y())));
     QToolTip::showText(help->globalPos(), text, this, area);
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The main view: paints the periodic table or the property graph from the
-// state and layout the main window gives it, and turns clicks and keys into
-// elementActivated. It owns no data of its own beyond the keyboard focus.
+// The main view: paints the periodic table or the property graph as the view
+// state's model says, and turns clicks and keys into elementActivated. It
+// keeps the table's layout and fonts for its size, and the keyboard focus.
+// In State mode it shows the temperature slider and the kelvin box, which
+// set the model's temperature and follow it.
 //
 // Keyboard: the view takes focus. The arrow keys move a focus frame from
 // cell to cell (table/cellnavigation.h); the first key only shows the frame,
@@ -27,6 +29,7 @@ namespace quorvin {
 class DeviceContext;
 class TemperatureBox;
 class TemperatureSlider;
+class ViewStateModel;
 
 // Paints the whole view: the table, or the graph while it is shown.
 void PaintMainView(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& state);
@@ -34,7 +37,7 @@ void PaintMainView(DeviceContext& dc, const TableLayout& layout, const FontCache
 class CTavrelView : public QWidget {
     Q_OBJECT
 public:
-    CTavrelView(const ViewState& state, const TableLayout& layout, const FontCache& fonts, QWidget* parent = nullptr);
+    explicit CTavrelView(ViewStateModel& model, QWidget* parent = nullptr);
 
     TemperatureSlider* Slider() const { return slider_; }
     TemperatureBox* KelvinBox() const { return box_; }
@@ -48,13 +51,8 @@ public:
     // graph the nearest element; empty where there is none.
     QString ToolTipAt(QPoint p) const;
 
-    // Shows what the state now says: the slider and the kelvin box in State
-    // mode, at the current temperature, and a fresh paint.
-    void StateChanged();
-
 signals:
     void elementActivated(int z);
-    void temperatureMoved(double kelvin);
 
 protected:
     bool event(QEvent* event) override;
@@ -66,6 +64,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shows what the state now says: the slider and the kelvin box in State
+    // mode, at the current temperature, and a fresh paint.
+    void StateChanged();
     void SyncTemperatureControls();
     void PlaceTemperatureControls();
     void TemperatureControlMoved(int kelvin);
@@ -74,9 +75,11 @@ private:
     void UpdateAccessibleName();
     void PaintFocusFrame(DeviceContext& dc) const;
 
-    const ViewState& state_;
-    const TableLayout& layout_;
-    const FontCache& fonts_;
+    const ViewState& State() const;
+
+    ViewStateModel& model_;
+    TableLayout layout_;
+    FontCache fonts_;
     TemperatureSlider* slider_ = nullptr;
     TemperatureBox* box_ = nullptr;
     int focus_ = 1;

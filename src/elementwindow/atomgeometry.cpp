@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elementwindow/nucleusrandom.h"
+
 namespace quorvin {
 
 namespace {
@@ -27,6 +29,18 @@ Point NucleonOffset(int u1, int u2, int n)
     const double distance = r;
     return {static_cast<int>(std::cos(static_cast<double>(theta)) * distance),
             static_cast<int>(std::sin(static_cast<double>(theta)) * distance)};
+}
+
+NucleusPicture ScatterNucleus(int n, NucleusRandom& random)
+{
+    NucleusPicture nucleus;
+    nucleus.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int k = 1; k <= n; ++k) {
+        const int u1 = random.Next();
+        const int u2 = random.Next();
+        nucleus.push_back(NucleonOffset(u1, u2, n));
+    }
+    return nucleus;
 }
 
 Rect NucleonRect(Point offset)

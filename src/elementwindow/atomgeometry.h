@@ -11,6 +11,8 @@
 
 namespace quorvin {
 
+class NucleusRandom;
+
 inline constexpr Point AtomCentre{175, 330};
 inline constexpr int NucleonSize = 10;
 inline constexpr int ElectronRadius = 4;
@@ -23,6 +25,13 @@ int NucleonCount(double atomicMass);
 // distance 2 u1 / 32767 sqrt(n), angle u2 / 32767 x 2 pi, each coordinate
 // truncated toward zero.
 Point NucleonOffset(int u1, int u2, int n);
+
+// The nucleus as one paint scatters it: each nucleon's offset from the
+// centre, in the order drawn (odd ones red, even ones yellow).
+using NucleusPicture = std::vector<Point>;
+
+// Scatters n nucleons with two numbers from `random` each.
+NucleusPicture ScatterNucleus(int n, NucleusRandom& random);
 
 // The disc of a nucleon at an offset: (170 + dx, 325 + dy, 180 + dx, 335 + dy).
 Rect NucleonRect(Point offset);

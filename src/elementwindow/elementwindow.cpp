@@ -6,12 +6,14 @@
 #include <QPainter>
 
 #include "data/elementstore.h"
-#include "elementwindow/elementwindowmanager.h"
+#include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/windowpainter.h"
 #include "elementwindow/windowrender.h"
 #include "paint/devicecontext.h"
 #include "paint/drawingdialogs.h"
+#include "table/elementcolour.h"
+#include "viewstate/viewstatemodel.h"
 
 namespace quorvin {
 
@@ -29,11 +31,13 @@ Point ClientPoint(const QMouseEvent* event)
 
 }  // namespace
 
-ElementWindow::ElementWindow(ElementWindowManager& manager, int z)
+ElementWindow::ElementWindow(int z, ElementPage page, const ViewStateModel& view, NucleusRandom& random)
     : QWidget(nullptr, ElementWindowFlags),
-      manager_(manager),
       element_(Element(z)),
-      state_(InitialWindowState(element_, manager.LastElementPage()))
+      view_(view),
+      random_(random),
+      state_(InitialWindowState(element_, page)),
+      shownBand_(BandColour())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -44,6 +48,7 @@ ElementWindow::ElementWindow(ElementWindowManager& manager, int z)
     setWindowTitle(QString::fromUtf8(element_.Name));
     setContextMenuPolicy(Qt::ActionsContextMenu);
     AddActions();
+    connect(&view_, &ViewStateModel::changed, this, &ElementWindow::ViewChanged);
     // No icon of its own: the window shows the application's and follows it
     // should it change.
 }
@@ -80,10 +85,31 @@ void ElementWindow::AddActions()
     add(tr("&Close"), {QKeySequence(Qt::Key_Escape)}, [this] { close(); });
 }
 
-Drawing ElementWindow::CurrentDrawing() const
+Rgb ElementWindow::BandColour() const
 {
-    return ElementWindowDrawing(element_, state_, manager_.HeaderColour(element_.AtomicNumber),
-                                shownRandom_.value_or(manager_.Random()));
+    const ViewState& view = view_.State();
+    return ElementColour(element_.AtomicNumber, view.DisplayMode, view.CurrentTemperature);
+}
+
+void ElementWindow::ViewChanged()
+{
+    if (BandColour() != shownBand_)
+        update();
+}
+
+Drawing ElementWindow::CurrentDrawing()
+{
+    if (state_.Page == ElementPage::ShellsPage && nucleus_.empty())
+        nucleus_ = ScatterNucleus(NucleonCount(element_.AtomicMass), random_);
+    return ElementWindowDrawing(element_, state_, BandColour(), nucleus_);
+}
+
+const NucleusPicture& ElementWindow::NucleusToShow()
+{
+    if (nucleusShown_ || nucleus_.empty())
+        nucleus_ = ScatterNucleus(NucleonCount(element_.AtomicMass), random_);
+    nucleusShown_ = true;
+    return nucleus_;
 }
 
 void ElementWindow::ChoosePage(ElementPage page)
@@ -98,20 +124,27 @@ void ElementWindow::ChoosePage(ElementPage page)
 void ElementWindow::ApplyOutcome(const ClickOutcome& outcome)
 {
     if (outcome.ChosenTab)
-        manager_.SetLastElementPage(*outcome.ChosenTab);
-    if (outcome.Repaint)
+        emit pageChosen(*outcome.ChosenTab);
+    if (outcome.Repaint) {
+        // A page shown anew shows a nucleus of its own.
+        nucleus_.clear();
+        nucleusShown_ = false;
         update();
+    }
     if (outcome.OpenProduct)
-        manager_.OpenElementWindow(*outcome.OpenProduct);
+        emit productActivated(*outcome.OpenProduct);
 }
 
 void ElementWindow::paintEvent(QPaintEvent*)
 {
-    // Kept so that a print or export shows the nucleus this paint scatters.
-    shownRandom_ = manager_.Random();
+    // Each Shells paint scatters the nucleus anew; it is kept so that a print
+    // or export shows the one on show.
+    static const NucleusPicture none;
+    const NucleusPicture& nucleus = state_.Page == ElementPage::ShellsPage ? NucleusToShow() : none;
+    shownBand_ = BandColour();
     QPainter painter(this);
     DeviceContext dc(painter, {width(), height()});
-    PaintElementWindow(dc, element_, state_, manager_.HeaderColour(element_.AtomicNumber), manager_.Random());
+    PaintElementWindow(dc, element_, state_, shownBand_, nucleus);
 }
 
 void ElementWindow::UpdateCursor(Point point)
@@ -142,7 +175,7 @@ void ElementWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void ElementWindow::moveEvent(QMoveEvent* event)
 {
-    manager_.WindowMoved(this, {pos().x(), pos().y()});
+    emit moved({pos().x(), pos().y()});
     QWidget::moveEvent(event);
 }
 

@@ -4,11 +4,10 @@
 
 #include "data/elementstore.h"
 #include "elementwindow/elementwindow.h"
-#include "table/elementcolour.h"
 
 namespace quorvin {
 
-ElementWindowManager::ElementWindowManager() = default;
+ElementWindowManager::ElementWindowManager(const ViewStateModel& view) : view_(view) {}
 
 ElementWindowManager::~ElementWindowManager()
 {
@@ -22,8 +21,11 @@ ElementWindow* ElementWindowManager::OpenElementWindow(int z)
         return nullptr;
     std::erase_if(windows_, [](const QPointer<ElementWindow>& w) { return w.isNull(); });
 
-    auto* window = new ElementWindow(*this, z);
+    auto* window = new ElementWindow(z, lastPage_, view_, random_);
     windows_.emplace_back(window);
+    QObject::connect(window, &ElementWindow::pageChosen, window, [this](ElementPage page) { lastPage_ = page; });
+    QObject::connect(window, &ElementWindow::productActivated, window,
+                     [this](int product) { OpenElementWindow(product); });
     if (const std::optional<Point> at = cascade_.NextPosition()) {
         window->move(at->X, at->Y);
         cascade_.Placed(*at);
@@ -31,31 +33,14 @@ ElementWindow* ElementWindowManager::OpenElementWindow(int z)
     } else {
         // The first window goes where the window manager puts it; its
         // position is read back now and again when the manager settles it.
-        firstWindow_ = window;
+        QObject::connect(window, &ElementWindow::moved, window,
+                         [this](Point where) { cascade_.FirstWindowSettled(where); });
         window->show();
         cascade_.Placed({window->pos().x(), window->pos().y()});
     }
     window->raise();
     window->activateWindow();
     return window;
-}
-
-void ElementWindowManager::WindowMoved(ElementWindow* window, Point where)
-{
-    if (window == firstWindow_.data())
-        cascade_.FirstWindowSettled(where);
-}
-
-void ElementWindowManager::SetViewState(const ViewState& view)
-{
-    view_ = view;
-    for (ElementWindow* window : OpenWindows())
-        window->update();
-}
-
-Rgb ElementWindowManager::HeaderColour(int z) const
-{
-    return ElementColour(z, view_.DisplayMode, view_.CurrentTemperature);
 }
 
 std::vector<ElementWindow*> ElementWindowManager::OpenWindows() const

@@ -4,7 +4,6 @@
 
 #include "elementwindow/atomgeometry.h"
 #include "elementwindow/electronconfiguration.h"
-#include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/windowpainter.h"
 #include "paint/devicecontext.h"
@@ -36,13 +35,11 @@ constexpr Rgb ElectronBlue{0, 0, 255};
 constexpr Rgb NucleonYellow{255, 255, 0};
 constexpr Rgb NucleonRed{255, 0, 0};
 
-void DrawNucleus(DeviceContext& dc, int n, NucleusRandom& random)
+void DrawNucleus(DeviceContext& dc, const NucleusPicture& nucleus)
 {
-    for (int k = 1; k <= n; ++k) {
-        const int u1 = random.Next();
-        const int u2 = random.Next();
+    for (std::size_t k = 1; k <= nucleus.size(); ++k) {
         dc.SelectBrush(SolidBrush(k % 2 == 1 ? NucleonRed : NucleonYellow));
-        dc.Ellipse(NucleonRect(NucleonOffset(u1, u2, n)));
+        dc.Ellipse(NucleonRect(nucleus[k - 1]));
     }
 }
 
@@ -62,18 +59,17 @@ void DrawShells(DeviceContext& dc, int n, const ShellTotals& shells)
 
 }  // namespace
 
-void DrawAtom(DeviceContext& dc, const ElementRecord& element, NucleusRandom& random)
+void DrawAtom(DeviceContext& dc, const ElementRecord& element, const NucleusPicture& nucleus)
 {
-    const int n = NucleonCount(element.AtomicMass);
     const Pen previousPen = dc.SelectPen(BlackPen);
     const Brush previousBrush = dc.SelectBrush(HollowBrush);
-    DrawNucleus(dc, n, random);
-    DrawShells(dc, n, ShellOccupancy(element.AtomicNumber));
+    DrawNucleus(dc, nucleus);
+    DrawShells(dc, NucleonCount(element.AtomicMass), ShellOccupancy(element.AtomicNumber));
     dc.SelectBrush(previousBrush);
     dc.SelectPen(previousPen);
 }
 
-void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, NucleusRandom& random)
+void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, const NucleusPicture& nucleus)
 {
     const Size client = dc.ClientSize();
     const int w = client.Width;
@@ -83,7 +79,7 @@ void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, NucleusRan
     DrawTextInFont(dc, 10, 150, MakeFont("Times New Roman Bold", PixelHeightForTenths(125)), "Electron Configuration:");
     dc.FillRect({5, 168, w - 6, 169}, White);
     dc.FillRect({5, 193, w - 6, client.Height - 5}, White);
-    DrawAtom(dc, element, random);
+    DrawAtom(dc, element, nucleus);
     dc.SetTextColor(previousColour);
 }
 

@@ -4,17 +4,17 @@
 // Positions are fixed window client pixels; the atom is centred on (175, 330).
 
 #include "data/elementrecord.h"
+#include "elementwindow/atomgeometry.h"
 
 namespace quorvin {
 
 class DeviceContext;
-class NucleusRandom;
 
-// Draws 2N numbers from `random` for the N nucleons of the nucleus.
-void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, NucleusRandom& random);
+// The nucleus is drawn as `nucleus` scatters it.
+void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, const NucleusPicture& nucleus);
 
 void DrawElectronConfiguration(DeviceContext& dc, int z);
-void DrawAtom(DeviceContext& dc, const ElementRecord& element, NucleusRandom& random);
+void DrawAtom(DeviceContext& dc, const ElementRecord& element, const NucleusPicture& nucleus);
 // `count` electrons on the orbit of `radius`, in the current brush.
 void DrawElectronRing(DeviceContext& dc, int radius, int count);
 

@@ -185,7 +185,8 @@ void DrawTurnCorner(DeviceContext& dc)
     dc.SelectPen(previous);
 }
 
-void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state, NucleusRandom& random)
+void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state,
+               const NucleusPicture& nucleus)
 {
     const Rect page = PageRect(dc.ClientSize());
     switch (state.Page) {
@@ -196,19 +197,19 @@ void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWin
             DrawTurnCorner(dc);
         break;
     case ElementPage::IsotopePage: PaintIsotopePage(dc, element, state.IsotopeHalf); break;
-    case ElementPage::ShellsPage: PaintShellsPage(dc, element, random); break;
+    case ElementPage::ShellsPage: PaintShellsPage(dc, element, nucleus); break;
     case ElementPage::MiscPage: PaintFactsPage(dc, element, page); break;
     }
 }
 
 void PaintElementWindow(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state,
-                        Rgb bandColour, NucleusRandom& random)
+                        Rgb bandColour, const NucleusPicture& nucleus)
 {
     DrawDialogFace(dc);
     DrawHeaderBand(dc, element, bandColour);
     DrawWindowFrame(dc);
     DrawTabs(dc, state.Page);
-    PaintPage(dc, element, state, random);
+    PaintPage(dc, element, state, nucleus);
 }
 
 }  // namespace quorvin

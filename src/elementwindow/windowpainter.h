@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/elementrecord.h"
+#include "elementwindow/atomgeometry.h"
 #include "elementwindow/pagetext.h"
 #include "elementwindow/windowstate.h"
 #include "paint/geometry.h"
@@ -16,19 +17,19 @@ class QFont;
 namespace quorvin {
 
 class DeviceContext;
-class NucleusRandom;
 
 // The whole client area, in this order: face, header band, frame, tabs, page.
-// The Shells page draws numbers from `random`.
+// The Shells page draws its nucleus as `nucleus` scatters it.
 void PaintElementWindow(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state,
-                        Rgb bandColour, NucleusRandom& random);
+                        Rgb bandColour, const NucleusPicture& nucleus);
 
 // The steps of the paint.
 void DrawDialogFace(DeviceContext& dc);
 void DrawHeaderBand(DeviceContext& dc, const ElementRecord& element, Rgb colour);
 void DrawWindowFrame(DeviceContext& dc);
 void DrawTabs(DeviceContext& dc, ElementPage current);
-void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state, NucleusRandom& random);
+void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWindowState& state,
+               const NucleusPicture& nucleus);
 
 // A raised three-dimensional edge on the rectangle's two outermost rings:
 // outside light and dark shadow, inside highlight and shadow, as classic

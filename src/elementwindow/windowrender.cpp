@@ -1,6 +1,7 @@
 #include "elementwindow/windowrender.h"
 
 #include "data/elementstore.h"
+#include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/windowpainter.h"
 #include "table/elementcolour.h"
@@ -8,19 +9,19 @@
 namespace quorvin {
 
 Drawing ElementWindowDrawing(const ElementRecord& element, const ElementWindowState& state, Rgb bandColour,
-                             NucleusRandom random)
+                             NucleusPicture nucleus)
 {
-    return {ElementWindowClientSize, [&element, state, bandColour, random](DeviceContext& dc) {
-                NucleusRandom scatter = random;
-                PaintElementWindow(dc, element, state, bandColour, scatter);
+    return {ElementWindowClientSize, [&element, state, bandColour, nucleus = std::move(nucleus)](DeviceContext& dc) {
+                PaintElementWindow(dc, element, state, bandColour, nucleus);
             }};
 }
 
 Drawing ElementWindowDrawing(int z, ElementPage page, PageHalf half, DisplayMode mode, double temperature)
 {
     const ElementRecord& element = Element(z);
+    NucleusRandom random;
     return ElementWindowDrawing(element, WindowStateShowing(element, page, half), ElementColour(z, mode, temperature),
-                                NucleusRandom());
+                                ScatterNucleus(NucleonCount(element.AtomicMass), random));
 }
 
 QImage RenderElementWindow(int z, ElementPage page, PageHalf half, DisplayMode mode, double temperature)
@@ -31,10 +32,9 @@ QImage RenderElementWindow(int z, ElementPage page, PageHalf half, DisplayMode m
 }
 
 QImage RenderElementWindow(const ElementRecord& element, const ElementWindowState& state, Rgb bandColour,
-                           NucleusRandom& random)
+                           const NucleusPicture& nucleus)
 {
-    return RenderDrawing({ElementWindowClientSize,
-                          [&](DeviceContext& dc) { PaintElementWindow(dc, element, state, bandColour, random); }});
+    return RenderDrawing(ElementWindowDrawing(element, state, bandColour, nucleus));
 }
 
 }  // namespace quorvin

@@ -6,26 +6,25 @@
 
 #include <QImage>
 
+#include "elementwindow/atomgeometry.h"
 #include "elementwindow/elementpage.h"
-#include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowstate.h"
 #include "paint/drawingexport.h"
 #include "viewstate/viewstate.h"
 
 namespace quorvin {
 
-// The window of `element` in `state` with its header band in `bandColour`.
-// Every paint of the drawing scatters the Shells page's nucleus from its own
-// copy of `random`, so all of them look alike. The drawing refers to
-// `element`, which must outlive it (the store's records always do).
+// The window of `element` in `state` with its header band in `bandColour`
+// and the Shells page's nucleus as `nucleus` scatters it. The drawing refers
+// to `element`, which must outlive it (the store's records always do).
 Drawing ElementWindowDrawing(const ElementRecord& element, const ElementWindowState& state, Rgb bandColour,
-                             NucleusRandom random);
+                             NucleusPicture nucleus);
 
 // Element z (0..118) on `page`. `half` picks the half of the X-Ray and
 // Isotope pages where the element has two; it is ignored where it has one.
 // The header band takes the element's colour in `mode` (at `temperature`
-// kelvin in State mode). The nucleus comes from a generator with its first
-// seed, so the same call gives the same picture.
+// kelvin in State mode). The nucleus is scattered by a generator with its
+// first seed, so the same call gives the same picture.
 Drawing ElementWindowDrawing(int z, ElementPage page, PageHalf half, DisplayMode mode,
                              double temperature = InitialTemperature);
 
@@ -33,9 +32,8 @@ Drawing ElementWindowDrawing(int z, ElementPage page, PageHalf half, DisplayMode
 QImage RenderElementWindow(int z, ElementPage page, PageHalf half, DisplayMode mode,
                            double temperature = InitialTemperature);
 
-// The window of `element` in `state` as an image, drawing the nucleus from
-// `random` itself, which advances as a window's paint advances it.
+// The first drawing as an image.
 QImage RenderElementWindow(const ElementRecord& element, const ElementWindowState& state, Rgb bandColour,
-                           NucleusRandom& random);
+                           const NucleusPicture& nucleus);
 
 }  // namespace quorvin

@@ -12,13 +12,14 @@
 
 #include "app/aboutdialog.h"
 #include "app/compositiondialog.h"
+#include "app/drawings.h"
 #include "app/helpwindow.h"
 #include "app/mainframe.h"
-#include "app/menucommands.h"
 #include "app/tavrelview.h"
 #include "app/temperatureslider.h"
 #include "app/version.h"
 #include "molweight/formulacases.h"
+#include "support/menus.h"
 
 using namespace quorvin;
 
@@ -65,7 +66,7 @@ const QStringList GraphSet = {"&Atomic Mass",
 
 QMenu* Popup(CMainFrame& frame, const QString& title)
 {
-    return FindPopup(frame.menuBar(), title);
+    return test::Popup(frame.menuBar(), title);
 }
 
 QStringList Entries(QMenu* menu)
@@ -85,14 +86,9 @@ QStringList Checked(QMenu* menu)
     return texts;
 }
 
-// Chooses a menu entry the way a user does: through the menu's own action.
 void Choose(CMainFrame& frame, const QString& popup, const QString& entry)
 {
-    QMenu* menu = Popup(frame, popup);
-    QVERIFY(menu);
-    const int index = FindMenuItem(menu, entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    menu->actions().at(index)->trigger();
+    test::Choose(frame.menuBar(), popup, entry);
 }
 
 }  // namespace
@@ -128,16 +124,19 @@ private slots:
 
     void startOptionsActAsTheMenusDo()
     {
-        CMainFrame frame;
-        frame.ChooseDisplayMode(DisplayMode::State);
-        frame.SetTemperature(1500);
-        QCOMPARE(Checked(Popup(frame, "&View")), QStringList({"&State"}));
-        QCOMPARE(frame.View()->Slider()->value(), 1500);
-        QCOMPARE(frame.State().CurrentTemperature, 1500.0);
-        frame.SetViewMenuForGraph();
-        frame.ChooseDisplayMode(DisplayMode::NumberOfIsotopes);
-        QCOMPARE(Checked(Popup(frame, "&View")), QStringList({"Number of Isotopes"}));
-        QVERIFY(frame.State().GraphShown);
+        CMainFrame state({DisplayMode::State, false, 1500}, true);
+        QCOMPARE(Entries(Popup(state, "&View")), TableSet);
+        QCOMPARE(Checked(Popup(state, "&View")), QStringList({"&State"}));
+        QCOMPARE(state.View()->Slider()->value(), 1500);
+        QCOMPARE(state.State().CurrentTemperature, 1500.0);
+        CMainFrame graph({DisplayMode::NumberOfIsotopes, true, InitialTemperature}, true);
+        QCOMPARE(Entries(Popup(graph, "&View")), GraphSet);
+        QCOMPARE(Checked(Popup(graph, "&View")), QStringList({"Number of Isotopes"}));
+        QCOMPARE(Checked(Popup(graph, "&Window")), QStringList({"&Graph"}));
+        QVERIFY(graph.State().GraphShown);
+        // A temperature alone chooses no mode.
+        CMainFrame warm({DisplayMode::Normal, false, 1500}, false);
+        QVERIFY(Checked(Popup(warm, "&View")).isEmpty());
     }
 
     void graphThenTableRestoresTheTableSet()

@@ -11,6 +11,7 @@
 #include "app/mainframe.h"
 #include "app/tavrelview.h"
 #include "app/temperatureslider.h"
+#include "app/viewmenus.h"
 #include "data/elementstore.h"
 #include "elementwindow/elementwindow.h"
 #include "elementwindow/windowrender.h"
@@ -146,7 +147,7 @@ private slots:
         CMainFrame frame;
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.OnViewCommand(32788);  // State
+        frame.Menus()->OnViewCommand(StateCommand);
         TemperatureSlider* slider = frame.View()->Slider();
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key_Home);

@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "app/mainframe.h"
-#include "app/menucommands.h"
 #include "app/tavrelview.h"
 #include "app/temperaturebox.h"
 #include "app/temperatureslider.h"
@@ -19,6 +18,7 @@
 #include "graph/graphpointer.h"
 #include "graph/graphscale.h"
 #include "paint/drawingexport.h"
+#include "support/menus.h"
 #include "table/celldescription.h"
 #include "table/tablecell.h"
 #include "table/temperatureboxlayout.h"
@@ -29,11 +29,7 @@ namespace {
 
 void Choose(CMainFrame& frame, const QString& popup, const QString& entry)
 {
-    QMenu* menu = FindPopup(frame.menuBar(), popup);
-    QVERIFY(menu);
-    const int index = FindMenuItem(menu, entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    menu->actions().at(index)->trigger();
+    test::Choose(frame.menuBar(), popup, entry);
 }
 
 // Shows the frame and waits until it is active with the keyboard on the view.

@@ -22,6 +22,7 @@
 #include "elementwindow/windowlayout.h"
 #include "paint/drawingexport.h"
 #include "table/elementcolour.h"
+#include "viewstate/viewstatemodel.h"
 
 using namespace quorvin;
 
@@ -81,7 +82,7 @@ QImage Shown(ElementWindow* window)
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Drawn(const ElementWindow* window)
+QImage Drawn(ElementWindow* window)
 {
     return RenderDrawing(window->CurrentDrawing()).convertToFormat(QImage::Format_RGB32);
 }
@@ -117,7 +118,8 @@ class ElementWindowTest : public QObject {
 private slots:
     void opensTitledAndFixedInSize()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* window = manager.OpenElementWindow(26);
         QVERIFY(window != nullptr);
         QVERIFY(window->isVisible());
@@ -131,7 +133,8 @@ private slots:
 
     void tabClickSetsThePageOfLaterWindowsOnly()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* first = manager.OpenElementWindow(26);
         ElementWindow* second = manager.OpenElementWindow(26);  // the same element twice: two windows
         QCOMPARE(manager.OpenWindows().size(), std::size_t{2});
@@ -144,7 +147,8 @@ private slots:
 
     void productLinkOpensTheProductsWindow()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* hydrogen = manager.OpenElementWindow(1);
         Click(hydrogen, TabCentre(ElementPage::IsotopePage));
         // Tritium, the third entry, decays to helium.
@@ -176,7 +180,8 @@ private slots:
             }
         }
         QVERIFY2(z > 0, "no decay of a light element leads to the neutron");
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         manager.SetLastElementPage(ElementPage::IsotopePage);
         Click(manager.OpenElementWindow(z), IsotopeRowPoint(row));
         QCOMPARE(manager.OpenWindows().back()->AtomicNumber(), 0);
@@ -185,7 +190,8 @@ private slots:
 
     void cursorIsAHandOverLinksAndActiveCornersOnly()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         manager.SetLastElementPage(ElementPage::IsotopePage);
         ElementWindow* hydrogen = manager.OpenElementWindow(1);
         MoveTo(hydrogen, IsotopeRowPoint(2));
@@ -210,7 +216,8 @@ private slots:
         }
         if (z < 0)
             QSKIP("no element in the store has more than 16 isotope entries yet");
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         manager.SetLastElementPage(ElementPage::IsotopePage);
         ElementWindow* window = manager.OpenElementWindow(z);
         MoveTo(window, {330, 440});
@@ -224,7 +231,8 @@ private slots:
 
     void twelveWindowsCascade()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         std::vector<QPoint> at;
         for (int i = 0; i < 12; ++i)
             at.push_back(manager.OpenElementWindow(1 + i)->pos());
@@ -236,7 +244,8 @@ private slots:
 
     void closingAWindowDestroysIt()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         QPointer<ElementWindow> window = manager.OpenElementWindow(26);
         QVERIFY(window->close());
         QTRY_VERIFY(window.isNull());
@@ -247,7 +256,8 @@ private slots:
     {
         QPointer<ElementWindow> window;
         {
-            ElementWindowManager manager;
+            ViewStateModel view;
+            ElementWindowManager manager(view);
             window = manager.OpenElementWindow(26);
         }
         QVERIFY(window.isNull());
@@ -255,12 +265,13 @@ private slots:
 
     void headerBandRepaintsInTheNewDisplayMode()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* window = manager.OpenElementWindow(26);
         auto band = [&] { return window->grab().toImage().pixel(20, 60); };
         const Rgb normal = ElementColour(26, DisplayMode::Normal, InitialTemperature);
         QCOMPARE(band(), qRgb(normal.R, normal.G, normal.B));
-        manager.SetViewState({DisplayMode::MeltingPoint, false, InitialTemperature});
+        view.SetDisplayMode(DisplayMode::MeltingPoint);
         const Rgb melting = ElementColour(26, DisplayMode::MeltingPoint, InitialTemperature);
         QCOMPARE(band(), qRgb(melting.R, melting.G, melting.B));
     }
@@ -294,7 +305,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, to);
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         manager.SetLastElementPage(static_cast<ElementPage>(from));
         ElementWindow* window = OpenActive(manager, 26);
         QVERIFY(window != nullptr);
@@ -313,7 +325,8 @@ private slots:
         const int z = ElementWithTwoIsotopeHalves();
         if (z < 0)
             QSKIP("no element in the store has more than 16 isotope entries yet");
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         manager.SetLastElementPage(ElementPage::IsotopePage);
         ElementWindow* window = OpenActive(manager, z);
         QVERIFY(window != nullptr);
@@ -326,7 +339,8 @@ private slots:
 
     void escapeClosesOnlyThatWindow()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         QPointer<ElementWindow> kept = manager.OpenElementWindow(1);
         QPointer<ElementWindow> window = OpenActive(manager, 26);
         QVERIFY(window != nullptr);
@@ -338,13 +352,14 @@ private slots:
 
     void currentDrawingIsWhatTheWindowShows()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* window = manager.OpenElementWindow(26);
         for (int i = 0; i < ElementPageCount; ++i) {
             Click(window, TabCentre(static_cast<ElementPage>(i)));
             QVERIFY2(Shown(window) == Drawn(window), PageTitle(static_cast<ElementPage>(i)));
         }
-        manager.SetViewState({DisplayMode::MeltingPoint, false, InitialTemperature});
+        view.SetDisplayMode(DisplayMode::MeltingPoint);
         QCOMPARE(Shown(window), Drawn(window));
         Click(window, TabCentre(ElementPage::ShellsPage));
         // Each paint scatters the nucleus anew; the drawing has the one on show.
@@ -367,7 +382,8 @@ private slots:
 
     void exportIsDrawnNotPasted()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* window = manager.OpenElementWindow(26);
         Click(window, TabCentre(ElementPage::XRayPage));
         QTemporaryDir dir;
@@ -390,7 +406,8 @@ private slots:
 
     void ctrlPPrintsThePageInColour()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* window = OpenActive(manager, 26);
         QVERIFY(window != nullptr);
         QTemporaryDir dir;
@@ -429,7 +446,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, head);
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* window = OpenActive(manager, 29);
         QVERIFY(window != nullptr);
         QTemporaryDir dir;
@@ -444,7 +462,8 @@ private slots:
 
     void rightButtonMenuOffersPrintAndExport()
     {
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* window = manager.OpenElementWindow(26);
         QCOMPARE(window->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList entries;
@@ -465,7 +484,8 @@ private slots:
             return QIcon(pixmap);
         };
         QApplication::setWindowIcon(icon(Qt::red));
-        ElementWindowManager manager;
+        ViewStateModel view;
+        ElementWindowManager manager(view);
         ElementWindow* window = manager.OpenElementWindow(26);
         auto shown = [&] { return window->windowHandle()->icon().pixmap(16, 16).toImage().pixelColor(8, 8); };
         QCOMPARE(shown(), QColor(Qt::red));

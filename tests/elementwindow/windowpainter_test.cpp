@@ -28,7 +28,8 @@ QImage Render(const ElementRecord& e, ElementPage page, PageHalf isotopeHalf = P
               PageHalf xrayHalf = PageHalf::Single, std::uint32_t seed = 1)
 {
     NucleusRandom random(seed);
-    return RenderElementWindow(e, {page, isotopeHalf, xrayHalf}, Band, random);
+    return RenderElementWindow(e, {page, isotopeHalf, xrayHalf}, Band,
+                               ScatterNucleus(NucleonCount(e.AtomicMass), random));
 }
 
 // Pixels in the rectangle that satisfy the predicate.
@@ -235,8 +236,9 @@ private slots:
     {
         const ElementRecord fe = NamedRecord(26, "Fe", "Iron", 55.847);
         NucleusRandom random(1);
-        const QImage a = RenderElementWindow(fe, {ElementPage::ShellsPage}, Band, random);
-        const QImage b = RenderElementWindow(fe, {ElementPage::ShellsPage}, Band, random);
+        const int n = NucleonCount(fe.AtomicMass);
+        const QImage a = RenderElementWindow(fe, {ElementPage::ShellsPage}, Band, ScatterNucleus(n, random));
+        const QImage b = RenderElementWindow(fe, {ElementPage::ShellsPage}, Band, ScatterNucleus(n, random));
         QVERIFY(a != b);
         QCOMPARE(Render(fe, ElementPage::ShellsPage, PageHalf::Single, PageHalf::Single, 5),
                  Render(fe, ElementPage::ShellsPage, PageHalf::Single, PageHalf::Single, 5));
