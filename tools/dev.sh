@@ -26,7 +26,7 @@ esac
 packages=(
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev qt6-svg-dev libgl-dev
-    fonts-liberation fontconfig desktop-file-utils
+    fonts-liberation fonts-dejavu-core fontconfig desktop-file-utils
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "$action" = test ]; then
