@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Checks of the installed tree that need a desktop tool, each run as its own
-# test:
+# Checks of the installed tree, each run as its own test:
 #   installedchecks.sh CHECK PREFIX VERSION
 # CHECK is one of desktop, metainfo, manpage, completion, options, version.
 # A check whose tool is missing skips (exit 77) rather than passing.
