@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and then starts the application or runs
-# every test.
+# Sets up what is missing, builds, and then starts the application, runs
+# every test, makes the Debian package or checks the data import.
 #
 #   tools/dev.sh run           build and start quorvin
-#   tools/dev.sh test          build with warnings as errors and run every test
+#   tools/dev.sh test          build with warnings as errors and run every test;
+#                              then package that build, install the package on
+#                              this machine, run it and remove it again (a
+#                              quorvin package installed before is removed first)
+#   tools/dev.sh package       build a Release package with Debian's hardening
+#                              flags and check it with lintian; prints its path
 #   tools/dev.sh import-check  install the data import's sources (Debian and
 #                              npm packages) and check that the generated
 #                              tables in src/data are what they reproduce
@@ -16,9 +21,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 action=${1:-}
 case "$action" in
-run | test | import-check) ;;
+run | test | package | import-check) ;;
 *)
-    echo "usage: tools/dev.sh run|test|import-check" >&2
+    echo "usage: tools/dev.sh run|test|package|import-check" >&2
     exit 2
     ;;
 esac
@@ -26,11 +31,15 @@ esac
 packages=(
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev qt6-svg-dev libgl-dev libfmt-dev locales
-    fonts-liberation fontconfig desktop-file-utils
+    fonts-liberation fonts-dejavu-core fontconfig desktop-file-utils
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "$action" = test ]; then
-    packages+=(clang libclang-rt-14-dev)  # the calculator's fuzz target
+    packages+=(clang libclang-rt-14-dev)          # the calculator's fuzz target
+    packages+=(appstream man-db bash-completion)  # the checks of the installed files
+fi
+if [ "$action" = test ] || [ "$action" = package ]; then
+    packages+=(dpkg-dev lintian)  # the package's dependencies and its checks
 fi
 if [ "$action" = import-check ]; then
     # The sources of tools/import_elements.py (src/data/README.md), and
@@ -40,6 +49,9 @@ if [ "$action" = import-check ]; then
     if ! command -v npm >/dev/null; then packages+=(npm); fi
 fi
 
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -48,13 +60,57 @@ for package in "${packages[@]}"; do
 done
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# Makes the Debian package of a build folder and prints its path.
+make_package() {
+    local output
+    output=$(cd "$1" && cpack -G DEB 2>&1) || {
+        echo "$output" >&2
+        return 1
+    }
+    sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' <<<"$output"
+}
+
+# Fails on lintian's errors; shows its warnings and notes.
+lint_package() {
+    lintian --fail-on error --display-info "$1" 2> >(grep -v 'running with root privileges' >&2)
+}
+
+# Installs the package on this machine, runs the installed program, removes
+# the package and checks that none of its files is left.
+try_package() {
+    local deb version files path
+    deb=$(realpath "$1")  # apt-get takes a file for a package only by its path
+    version=$(dpkg-deb -f "$deb" Version)
+    if dpkg-query -W -f='${Status}' quorvin 2>/dev/null | grep -q 'install ok installed'; then
+        echo "Removing the quorvin package installed before"
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq quorvin >/dev/null
+    fi
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null
+    files=$(dpkg -L quorvin)
+    local ok=1
+    [ "$(/usr/bin/quorvin --version)" = "quorvin $version" ] || { echo "installed quorvin --version is wrong" >&2; ok=0; }
+    [ "$(/usr/bin/quorvin --formula H2O)" = "Molecular Weight: 18.015 g/mole" ] ||
+        { echo "installed quorvin --formula H2O is wrong" >&2; ok=0; }
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq quorvin >/dev/null
+    # A directory may stay where another package or other files still use it.
+    while read -r path; do
+        if [ -L "$path" ] || { [ -e "$path" ] && [ ! -d "$path" ]; }; then
+            echo "left behind by apt-get remove: $path" >&2
+            ok=0
+        elif [ -d "$path" ] && [ -z "$(ls -A "$path")" ] && ! dpkg-query -S "$path" >/dev/null 2>&1; then
+            echo "empty folder left behind by apt-get remove: $path" >&2
+            ok=0
+        fi
+    done <<<"$files"
+    ((ok)) || return 1
+    echo "Installed quorvin $version, ran it and removed it again, leaving none of its $(wc -l <<<"$files") paths"
+}
 
 if [ "$action" = import-check ]; then
     echo "== The data import reproduces src/data byte for byte"
@@ -69,6 +125,19 @@ if [ "$action" = run ]; then
     exec ./build/src/quorvin "${@:2}"
 fi
 
+if [ "$action" = package ]; then
+    # The compiler and linker flags of a Debian build, hardening included.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVIN_TESTS=OFF -DQUORVIN_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    cmake --build build-package -j "$jobs"
+    deb=$(make_package build-package)
+    lint_package "$deb"
+    echo "Package: $deb"
+    exit 0
+fi
+
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Formatting"
@@ -78,6 +147,11 @@ echo "== Build with warnings as errors, and every test"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_WERROR=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+echo "== The Debian package of that build: lintian, then install, run and remove it"
+deb=$(make_package build-test)
+lint_package "$deb"
+try_package "$deb"
 
 echo "== Every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVIN_SANITIZE=ON -DQUORVIN_BENCH=OFF

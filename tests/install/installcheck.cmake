@@ -1,5 +1,6 @@
-# Installs the build into a scratch prefix and checks what a desktop needs:
-# the program, a valid desktop entry and the icon in the theme's sizes.
+# Installs the build into a scratch prefix and checks that everything a
+# desktop and a Debian package need is there. The prefix stays for the checks
+# of installedchecks.sh; a cleanup test removes it.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P installcheck.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -11,7 +12,12 @@ endif()
 set(expected
     bin/quorvin
     share/applications/quorvin.desktop
-    share/icons/hicolor/scalable/apps/quorvin.svg)
+    share/icons/hicolor/scalable/apps/quorvin.svg
+    share/metainfo/org.quorvin.quorvin.metainfo.xml
+    share/man/man1/quorvin.1.gz
+    share/bash-completion/completions/quorvin
+    share/doc/quorvin/copyright
+    share/doc/quorvin/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/quorvin.png)
 endforeach()
@@ -20,11 +26,3 @@ foreach(path IN LISTS expected)
         message(FATAL_ERROR "not installed: ${path}")
     endif()
 endforeach()
-
-find_program(VALIDATE desktop-file-validate REQUIRED)
-execute_process(COMMAND ${VALIDATE} ${PREFIX}/share/applications/quorvin.desktop
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0 OR NOT output STREQUAL "")
-    message(FATAL_ERROR "desktop entry is not valid: ${output}")
-endif()
-file(REMOVE_RECURSE ${PREFIX})

@@ -1,0 +1,28 @@
+# Writes the bash completion with the element symbols that quorvin --json
+# accepts, read from the program itself so that the list follows its data.
+#   cmake -DQUORVIN=path/to/quorvin -DINPUT=quorvin.in -DOUTPUT=quorvin -P symbols.cmake
+execute_process(COMMAND ${QUORVIN} --json all OUTPUT_VARIABLE json RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${QUORVIN} --json all failed: ${result}")
+endif()
+string(REGEX MATCHALL "\"Symbol\":\"[A-Za-z]+\"" fields "${json}")
+list(TRANSFORM fields REPLACE "\"Symbol\":\"([A-Za-z]+)\"" "\\1")
+list(LENGTH fields count)
+if(count LESS 119)
+    message(FATAL_ERROR "${QUORVIN} --json all gave ${count} symbols, not 119")
+endif()
+# Twenty symbols a line, to keep the installed script readable.
+set(QUORVIN_ELEMENT_SYMBOLS "")
+set(index 0)
+foreach(symbol IN LISTS fields)
+    if(index GREATER 0)
+        math(EXPR column "${index} % 20")
+        if(column EQUAL 0)
+            string(APPEND QUORVIN_ELEMENT_SYMBOLS "\n           ")
+        endif()
+        string(APPEND QUORVIN_ELEMENT_SYMBOLS " ")
+    endif()
+    string(APPEND QUORVIN_ELEMENT_SYMBOLS "${symbol}")
+    math(EXPR index "${index} + 1")
+endforeach()
+configure_file(${INPUT} ${OUTPUT} @ONLY)
