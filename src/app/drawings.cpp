@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/tavrelview.h"
+#include "app/temperaturecontrolsdrawing.h"
 #include "paint/devicecontext.h"
 #include "table/fontcache.h"
 #include "table/sliderlayout.h"
 #include "table/tablelayout.h"
-#include "viewstate/viewstatemodel.h"
 
 namespace quorvin {
 
@@ -18,18 +18,9 @@ Drawing MainViewDrawing(const ViewState& state, int cx, int cy)
                 const TableLayout layout = ComputeTableLayout(cx, cy);
                 FontCache fonts;
                 fonts.RecreateSharedFonts(cy);
-                if (!SliderShown(state)) {
-                    PaintMainView(dc, layout, fonts, state);
-                    return;
-                }
-                // State mode's slider and kelvin box are widgets on the view:
-                // the view draws itself with them where they sit. (Only here:
-                // making the widgets costs a screenshot a tenth of its time.)
-                // A fresh view has had no key press, so no focus frame.
-                ViewStateModel model(state);
-                CTavrelView view(model);
-                view.resize(size.Width, size.Height);
-                view.render(&dc.Painter());
+                PaintMainView(dc, layout, fonts, state);
+                if (SliderShown(state))
+                    DrawTemperatureControls(dc, size.Width, state.CurrentTemperature);
             }};
 }
 

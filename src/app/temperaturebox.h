@@ -14,6 +14,17 @@ class TemperatureBox : public QSpinBox {
     Q_OBJECT
 public:
     explicit TemperatureBox(QWidget* parent = nullptr);
+
+    // What the box shows for a temperature: "1200 K", whose number alone is
+    // "1200".
+    static QString TextFor(int kelvin);
+    static QString NumberFor(int kelvin);
+
+protected:
+    QString textFromValue(int kelvin) const override;
+
+private:
+    static QString Suffix();
 };
 
 }  // namespace quorvin

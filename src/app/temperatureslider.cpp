@@ -13,11 +13,15 @@ TemperatureSlider::TemperatureSlider(QWidget* parent) : QSlider(Qt::Horizontal, 
     setSingleStep(SliderSingleStep);
     setPageStep(SliderPageStep);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::Button, Qt::white);
-    setPalette(white);
+    setPalette(WhitePalette(palette()));
     setWhatsThis(tr("The temperature at which State mode shows each element as solid, liquid or gas."));
+}
+
+QPalette TemperatureSlider::WhitePalette(QPalette palette)
+{
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Button, Qt::white);
+    return palette;
 }
 
 }  // namespace quorvin

@@ -11,6 +11,9 @@ class TemperatureSlider : public QSlider {
     Q_OBJECT
 public:
     explicit TemperatureSlider(QWidget* parent = nullptr);
+
+    // The palette of a slider on a white background.
+    static QPalette WhitePalette(QPalette palette);
 };
 
 }  // namespace quorvin

@@ -1,11 +1,13 @@
 #include "paint/devicecontext.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
+#include <QStyleOption>
 
 #include "paint/shapedtext.h"
 
@@ -39,6 +41,16 @@ qreal DeviceContext::DevicePixelRatio() const
 {
     const QPaintDevice* device = painter_.device();
     return device != nullptr ? device->devicePixelRatioF() : 1.0;
+}
+
+void DeviceContext::IntersectClip(const Rect& r)
+{
+    painter_.setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::IntersectClip);
+}
+
+void DeviceContext::ClearClip()
+{
+    painter_.setClipping(false);
 }
 
 void DeviceContext::FillRect(const Rect& r, Rgb colour)
@@ -234,6 +246,36 @@ Size DeviceContext::GetTextExtent(std::string_view text) const
 void DeviceContext::DrawPicture(const Rect& r, const QImage& picture)
 {
     painter_.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), picture);
+}
+
+namespace {
+
+// Runs `draw` with the painter's origin at the area's top-left, clipped to it,
+// and the option's rectangle covering it, as a widget's paint sees itself.
+template <typename Draw>
+void InArea(QPainter& painter, const Rect& area, QStyleOption& option, Draw draw)
+{
+    if (area.IsEmpty())
+        return;
+    painter.save();
+    painter.translate(area.Left, area.Top);
+    option.rect = QRect(0, 0, area.Width(), area.Height());
+    painter.setClipRect(option.rect, Qt::IntersectClip);
+    draw();
+    painter.restore();
+}
+
+}  // namespace
+
+void DeviceContext::DrawStyledControl(const Rect& area, QStyle::ComplexControl control, QStyleOptionComplex& option)
+{
+    InArea(painter_, area, option,
+           [&] { QApplication::style()->drawComplexControl(control, &option, &painter_, nullptr); });
+}
+
+void DeviceContext::DrawStyledPrimitive(const Rect& area, QStyle::PrimitiveElement element, QStyleOption& option)
+{
+    InArea(painter_, area, option, [&] { QApplication::style()->drawPrimitive(element, &option, &painter_, nullptr); });
 }
 
 

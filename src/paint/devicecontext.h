@@ -23,6 +23,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStyle>
 
 #include "paint/geometry.h"
 
@@ -68,10 +69,14 @@ public:
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;
 
-    QPainter& Painter() { return painter_; }
     Size ClientSize() const { return clientSize_; }
     // Device pixels per pixel of the drawing: 2 on a HiDPI screen.
     qreal DevicePixelRatio() const;
+
+    // Limits all drawing to `r`, within any limit set before, until
+    // ClearClip.
+    void IntersectClip(const Rect& r);
+    void ClearClip();
 
     void FillRect(const Rect& r, Rgb colour);
     void FrameRect(const Rect& r, Rgb colour);
@@ -108,6 +113,13 @@ public:
     Size GetTextExtent(std::string_view text) const;
 
     void DrawPicture(const Rect& r, const QImage& picture);
+
+    // Draws a control, or a part of one, as the application's style paints a
+    // widget of its kind filling `area`: for widgets shown in a drawing,
+    // which has none. The option's rectangle is set to the area, whose
+    // top-left is the control's origin; nothing is drawn outside the area.
+    void DrawStyledControl(const Rect& area, QStyle::ComplexControl control, QStyleOptionComplex& option);
+    void DrawStyledPrimitive(const Rect& area, QStyle::PrimitiveElement element, QStyleOption& option);
 
 private:
     void DrawPixels(const std::vector<Point>& pixels);

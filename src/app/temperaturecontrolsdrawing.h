@@ -1,0 +1,15 @@
+#pragma once
+
+// State mode's temperature slider and kelvin box in a drawing of the view
+// (a screenshot, an export, a print), which has no widgets: drawn where the
+// view places them and as the application's style paints the widgets, so
+// that the drawing looks as the window does.
+
+namespace quorvin {
+
+class DeviceContext;
+
+// The controls on a view of `viewWidth` pixels showing `kelvin`.
+void DrawTemperatureControls(DeviceContext& dc, int viewWidth, double kelvin);
+
+}  // namespace quorvin
