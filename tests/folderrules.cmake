@@ -1,0 +1,45 @@
+# Fails when a source folder includes a header of a folder it must not. The
+# folders build on one another in this order, each seeing only those named:
+# element data and the calculator stand alone (the calculator reads the
+# data), the drawing layer knows nothing of elements, the painting folders
+# never reach into the application.
+#
+#   cmake -DSOURCE_DIR=<repository>/src -P folderrules.cmake
+cmake_minimum_required(VERSION 3.25)
+set(allowed_data "")
+set(allowed_molweight data)
+set(allowed_viewstate data)
+set(allowed_paint "")
+set(allowed_table data viewstate paint)
+set(allowed_graph data viewstate paint table)
+set(allowed_elementwindow data viewstate paint table)
+set(allowed_app data viewstate paint table graph elementwindow molweight)
+
+set(failures "")
+foreach(folder data molweight viewstate paint table graph elementwindow app)
+    file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.in")
+    foreach(source ${sources})
+        file(STRINGS "${source}" includes REGEX "^#include \"[a-z]+/")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" target "${line}")
+            if(NOT target STREQUAL folder AND NOT target IN_LIST allowed_${folder})
+                file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+                list(APPEND failures "${shown}: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+# Every folder of src must be named above, so that a new one gets its rule.
+file(GLOB entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+foreach(entry ${entries})
+    if(IS_DIRECTORY "${SOURCE_DIR}/${entry}" AND NOT DEFINED allowed_${entry})
+        list(APPEND failures "src/${entry} has no rule in folderrules.cmake")
+    endif()
+endforeach()
+
+if(failures)
+    list(JOIN failures "\n  " shown)
+    message(FATAL_ERROR "Includes across folders that the folder rules forbid:\n  ${shown}")
+endif()
+message(STATUS "Every include keeps to the folder rules")
