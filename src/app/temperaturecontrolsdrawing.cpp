@@ -146,7 +146,8 @@ void DrawKelvinBox(DeviceContext& dc, const Rect& area, int kelvin)
     const Rect edit = ToRect(field.translated(area.Left, area.Top));
     QStyleOptionFrame panel = EditOption(font);
     dc.DrawStyledPrimitive(edit, QStyle::PE_PanelLineEdit, panel);
-    DrawBoxText(dc, edit, font, TemperatureBox::TextFor(kelvin), static_cast<int>(TemperatureBox::NumberFor(kelvin).size()));
+    DrawBoxText(dc, edit, font, TemperatureBox::TextFor(kelvin),
+                static_cast<int>(TemperatureBox::NumberFor(kelvin).size()));
 }
 
 }  // namespace

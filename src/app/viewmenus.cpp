@@ -38,12 +38,6 @@ ViewMenus::ViewMenus(ViewStateModel& model, bool modeChosen, QMenuBar* bar)
     connect(&model_, &ViewStateModel::changed, this, &ViewMenus::Sync);
 }
 
-QAction* ViewMenus::Action(CommandId id) const
-{
-    const auto found = actions_.find(id);
-    return found == actions_.end() ? nullptr : found->second;
-}
-
 void ViewMenus::OnViewCommand(CommandId id)
 {
     for (const ViewCommand& command : ViewCommands) {

@@ -29,9 +29,6 @@ public:
 
     QMenu* ViewMenu() const { return view_; }
     QMenu* WindowMenu() const { return window_; }
-    // The entry of a View or Window command, or nullptr.
-    QAction* Action(CommandId id) const;
-
     // A View entry: shows its display mode.
     void OnViewCommand(CommandId id);
     // The Window entries: show the graph or the table on its first mode.

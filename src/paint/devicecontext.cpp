@@ -150,35 +150,6 @@ void DeviceContext::Ellipse(const Rect& r)
     painter_.restore();
 }
 
-void DeviceContext::Rectangle(const Rect& r)
-{
-    if (r.IsEmpty())
-        return;
-    if (!brush_.Hollow)
-        FillRect({r.Left, r.Top, r.Right - 1, r.Bottom - 1}, brush_.Colour);
-    if (!pen_.Null && pen_.Width <= 1) {
-        FrameRect(r, pen_.Colour);
-    } else if (!pen_.Null) {
-        painter_.save();
-        SetUpShape(painter_, pen_, HollowBrush);
-        painter_.drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
-        painter_.restore();
-    }
-}
-
-void DeviceContext::Polygon(const std::vector<Point>& points)
-{
-    if (points.size() < 2)
-        return;
-    QPolygon polygon;
-    for (const Point& p : points)
-        polygon.append(QPoint(p.X, p.Y));
-    painter_.save();
-    SetUpShape(painter_, pen_, brush_);
-    painter_.drawPolygon(polygon);
-    painter_.restore();
-}
-
 QFont DeviceContext::SelectFont(const QFont& font)
 {
     QFont old = font_;

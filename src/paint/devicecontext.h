@@ -90,8 +90,6 @@ public:
     Point CurrentPosition() const { return position_; }
 
     void Ellipse(const Rect& r);
-    void Rectangle(const Rect& r);
-    void Polygon(const std::vector<Point>& points);
 
     // Returns the font or alignment selected before.
     QFont SelectFont(const QFont& font);

@@ -259,12 +259,6 @@ void DrawCell(DeviceContext& dc, const PaintContext& p, int z, int symbolHeight)
 
 }  // namespace
 
-void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view, int z)
-{
-    const PaintContext p{layout, fonts, view};
-    DrawCell(dc, p, z, SymbolHeight(dc, fonts));
-}
-
 void DrawPeriodicTable(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view)
 {
     const PaintContext p{layout, fonts, view};

@@ -17,8 +17,4 @@ class FontCache;
 
 void DrawPeriodicTable(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view);
 
-// One element's cell (1..118; any other z draws nothing).
-void DrawElementCell(DeviceContext& dc, const TableLayout& layout, const FontCache& fonts, const ViewState& view,
-                     int z);
-
 }  // namespace quorvin

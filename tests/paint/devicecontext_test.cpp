@@ -93,29 +93,27 @@ private slots:
             QVERIFY(IsColour(image, to.x(), to.y(), White));
     }
 
-    void ellipseAndRectangleStayInsideTheirRectangle()
+    void ellipseStaysInsideItsRectangle()
     {
         Surface s;
         s.dc.SelectPen(SolidPen(Red));
         s.dc.SelectBrush(BlackBrush);
         s.dc.Ellipse({10, 10, 30, 24});
-        s.dc.Rectangle({40, 40, 50, 45});
         const QImage& image = s.Done();
-        QCOMPARE(InkBounds(image), QRect(10, 10, 40, 35));
-        QVERIFY(IsColour(image, 20, 17, Black));  // the ellipse's inside takes the brush
-        QVERIFY(IsColour(image, 40, 40, Red));    // the rectangle's outline takes the pen
-        QVERIFY(IsColour(image, 49, 44, Red));
-        QVERIFY(IsColour(image, 45, 42, Black));
+        QCOMPARE(InkBounds(image), QRect(10, 10, 20, 14));
+        QVERIFY(IsColour(image, 20, 17, Black));  // the inside takes the brush
+        QVERIFY(IsColour(image, 20, 10, Red));    // the outline takes the pen
+        QVERIFY(IsColour(image, 10, 17, Red));
     }
 
     void hollowBrushLeavesTheInside()
     {
         Surface s;
         s.dc.SelectBrush(HollowBrush);
-        s.dc.Rectangle({10, 10, 20, 20});
+        s.dc.Ellipse({10, 10, 31, 31});
         const QImage& image = s.Done();
-        QVERIFY(IsColour(image, 10, 10, Black));
-        QVERIFY(IsColour(image, 15, 15, White));
+        QVERIFY(IsColour(image, 10, 20, Black));
+        QVERIFY(IsColour(image, 20, 20, White));
     }
 
     void textLandsAtItsReferencePoint()

@@ -171,26 +171,6 @@ private slots:
         COMPARE_PIXEL(image, 586, 309, fill);
     }
 
-    void oneCellAloneAndNothingForNumbersOutsideTheTable()
-    {
-        QImage image(DesignClientWidth, DesignClientHeight, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        FontCache fonts;
-        fonts.RecreateSharedFonts(DesignClientHeight);
-        {
-            QPainter painter(&image);
-            DeviceContext dc(painter, {DesignClientWidth, DesignClientHeight});
-            DrawElementCell(dc, Design, fonts, {}, 117);
-            DrawElementCell(dc, Design, fonts, {}, 0);    // ignored
-            DrawElementCell(dc, Design, fonts, {}, 119);  // ignored
-        }
-        const Rgb fill = CategoryColour(ElementCategory::OtherMetal);
-        COMPARE_PIXEL(image, 580, 300, fill);
-        COMPARE_PIXEL(image, 589, 313, Black);  // the frame
-        COMPARE_PIXEL(image, 592, 308, Black);  // the corner mark, inside the bevel
-        QCOMPARE(CountPixels(image, {0, 0, 560, DesignClientHeight}, White), 560 * DesignClientHeight);
-    }
-
     void categoryLegendSwatches()
     {
         const QImage image = RenderDesign(DisplayMode::Normal);
