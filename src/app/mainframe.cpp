@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
@@ -83,6 +85,9 @@ void CMainFrame::CreateCalculatorBar()
     label->setTextFormat(Qt::PlainText);
     formula_ = new QLineEdit(bar);
     formula_->setObjectName("FormulaField");
+    // A formula may be of any length; a line edit would cut a longer paste
+    // at 32767 characters without a word.
+    formula_->setMaxLength(std::numeric_limits<int>::max());
     formula_->setGeometry(DialogUnits(101, 1, 132, 14));
     formula_->setWhatsThis(tr("Type a chemical formula, such as CuSO4.5H2O, to see its molar mass."));
     result_ = new QLineEdit(bar);

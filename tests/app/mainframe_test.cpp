@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -331,6 +332,21 @@ private slots:
             const QString reason = QString::fromStdString(FormulaErrorMessage({row.kind, row.position, row.text}));
             QCOMPARE(frame.ResultField()->toolTip(), reason);
         }
+    }
+
+    void aPastedFormulaOfAnyLengthIsReadWhole()
+    {
+        // Longer than a line edit holds by default (32767 characters).
+        CMainFrame frame;
+        QApplication::clipboard()->setText(QString(40000, QLatin1Char('H')));
+        frame.FormulaField()->paste();
+        QCOMPARE(frame.FormulaField()->text().size(), 40000);
+        QCOMPARE(frame.ResultField()->text(), QStringLiteral("Molecular Weight: 40316.000 g/mole"));
+        // A line end, a tab or a no-break space that comes along is a blank.
+        frame.FormulaField()->clear();
+        QApplication::clipboard()->setText(QStringLiteral("H2\u00a0O\t\n"));
+        frame.FormulaField()->paste();
+        QCOMPARE(frame.ResultField()->text(), QStringLiteral("Molecular Weight: 18.015 g/mole"));
     }
 
     void compositionButtonShowsTheTable()
