@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -95,6 +97,62 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
     return 0;
 }
 
+constexpr const char* NoDisplayHint = "; quorvin --screenshot FILE draws without one (see quorvin --help)";
+
+// Whether a window system may be reached: a platform chosen by the user, or a
+// display named for the X server or the Wayland compositor.
+bool DisplayNamed()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the application starts, Qt's messages wait here: a display named but
+// not reached ends the program in Qt, after a few warnings, with a long
+// message about reinstalling it; then one line says what is wrong instead.
+// Once the window system is open the messages go on as they came.
+class StartMessages {
+public:
+    StartMessages() { previous_ = qInstallMessageHandler(&StartMessages::Keep); }
+    StartMessages(const StartMessages&) = delete;
+    StartMessages& operator=(const StartMessages&) = delete;
+    ~StartMessages()
+    {
+        qInstallMessageHandler(previous_);
+        for (const Message& kept : kept_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, kept.Category.c_str());
+            previous_(kept.Type, context, kept.Text);
+        }
+        kept_.clear();
+    }
+
+private:
+    struct Message {
+        QtMsgType Type;
+        std::string Category;
+        QString Text;
+    };
+
+    static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "quorvin: cannot open the display%s\n", NoDisplayHint);
+            std::_Exit(1);
+        }
+        kept_.push_back({type, context.category != nullptr ? context.category : "", text});
+    }
+
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<Message> kept_;
+};
+
+// The application, once the window system is open.
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
+{
+    const StartMessages quiet;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -115,7 +173,12 @@ int main(int argc, char** argv)
     case CommandAction::Run: break;
     }
 
-    QApplication app(argc, argv);
+    if (!DisplayNamed()) {
+        std::fprintf(stderr, "quorvin: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)%s\n",
+                     NoDisplayHint);
+        return 1;
+    }
+    const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvin.svg")));
@@ -125,5 +188,5 @@ int main(int argc, char** argv)
         frame.ElementWindows().SetLastElementPage(line.Page.value_or(ElementPage::PhysicalPage));
         frame.OpenElementWindow(*line.Element);
     }
-    return app.exec();
+    return app->exec();
 }
