@@ -334,6 +334,40 @@ private slots:
         }
     }
 
+    void aHighlightedCommandShowsItsPrompt()
+    {
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto* pane = frame.statusBar()->findChild<QLabel*>("MessagePane");
+        QVERIFY(pane);
+        // What the message pane shows: a passing message, else its own text.
+        const auto shown = [&] {
+            const QString message = frame.statusBar()->currentMessage();
+            return message.isEmpty() ? pane->text() : message;
+        };
+        const auto highlight = [&](QMenu* menu, const QString& entry) {
+            menu->popup(frame.mapToGlobal(QPoint(50, 50)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            for (QAction* action : menu->actions())
+                if (action->text() == entry)
+                    QTest::mouseMove(menu, menu->actionGeometry(action).center());
+        };
+        QCOMPARE(shown(), QStringLiteral("For Help, press F1"));
+        highlight(Popup(frame, "&File"), "&Print...");
+        QTRY_COMPARE(shown(), QStringLiteral("Print the table or the graph"));
+        Popup(frame, "&File")->hide();
+        QTRY_COMPARE(shown(), QStringLiteral("For Help, press F1"));
+        highlight(Popup(frame, "&View"), "Melting Point");
+        QTRY_COMPARE(shown(), QString());  // no prompt: the pane is empty
+        Popup(frame, "&View")->hide();
+        QTRY_COMPARE(shown(), QStringLiteral("For Help, press F1"));
+        highlight(Popup(frame, "&Help"), "&About Quorvin");
+        QTRY_COMPARE(shown(), QStringLiteral("Display program information, version number and copyright"));
+        Popup(frame, "&Help")->hide();
+        QTRY_COMPARE(shown(), QStringLiteral("For Help, press F1"));
+    }
+
     void aPastedFormulaOfAnyLengthIsReadWhole()
     {
         // Longer than a line edit holds by default (32767 characters).
