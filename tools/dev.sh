@@ -26,6 +26,7 @@ packages=(
 )
 if [ "$action" = test ]; then
     packages+=(clang libclang-rt-14-dev)  # the calculator's fuzz target
+    packages+=(xvfb xauth python3-xlib)   # the stress test on a real X server
 fi
 
 missing=()
