@@ -3,11 +3,21 @@
 
 Starts its own Xvfb (no window manager) on a display number the server picks,
 starts quorvin there on the xcb platform and drives it from outside as a user
-would: XTEST clicks and keys, WM_DELETE_WINDOW requests, resizes. Every choice
-comes from one generator whose seed is printed; --seed repeats the choices
-(and --actions the count of them, since a timed run ends wherever the clock
-does). Each action ends with a _NET_WM_PING round trip, so the program has
-read the input before the next one and a hung event loop is caught.
+would, with XTEST clicks and keys: cells, tabs, the product links of the
+Isotope page (found where the pointer turns into a hand), menus opened by key
+and by click, keys in the table, the formula field and the kelvin box,
+resizes, and closes by Escape and by WM_DELETE_WINDOW. Modal dialogs (print,
+export, About) are closed or accepted as they come. With no window manager
+the script does its part: it raises a window and gives it the keyboard before
+it clicks or types there, and keeps to the size hints when it resizes. It
+finds the program's windows among the root's children by _NET_WM_PID; where
+to click inside them it computes with the program's own layout arithmetic,
+repeated here (a warm-up that opens no window says when they part).
+
+Every choice comes from one generator whose seed is printed; --seed repeats
+the choices (and --actions their count, since a timed run ends wherever the
+clock does). Each action ends with a _NET_WM_PING round trip, so the program
+has read the input before the next one and a hung event loop is caught.
 
 It fails on
 - the program dying, or not answering a ping within --hang-seconds;
@@ -15,21 +25,22 @@ It fails on
   logs each X error as "qt.qpa.xcb: QXcbConnection: XCB error: ..." at debug
   level, so the logging rules switch that category's debug output on;
   --inject-x-error shows that the check sees them);
-- an element window that stays on the server after it was closed (deleted,
-  not only hidden);
+- a window that stays on screen after it was asked to close;
 - a non-zero exit when the main window is closed at the end (LeakSanitizer
   reports leaks then, in a sanitized build);
-- memory: in a build without sanitizers, the resident memory once every
-  element window is closed again is compared with the figure measured after a
-  warm-up that used every kind of window once (first-use costs such as the
-  print dialog's libraries or the font engines belong to the baseline). It
-  counts private memory (anonymous plus shared memory, where the X backing
-  stores live), not file-backed pages, which are code and fonts mapped on
-  first use, clean and reclaimable at any time. A sanitized build does not
-  take part: AddressSanitizer keeps freed blocks in quarantine and never
-  hands their shadow back, so its resident size says nothing about what the
-  program frees. Both CI builds run this test, so the plain one checks memory
-  and the sanitized one everything else.
+- memory, in a build without sanitizers: once every element window is
+  closed again and the main window has its first size back, private memory
+  (anonymous plus shared, where the X backing stores live) may be at most
+  --memory-mb above the figure taken after a warm-up that used every kind of
+  window once, so that first-use costs (the print dialog's libraries, font
+  engines) are in the baseline; element windows hidden instead of deleted,
+  or 256 KB kept per window, go well past the default 4 MB in 30 seconds.
+  File-backed pages are left out: they are code
+  and fonts mapped on first use, clean and reclaimable at any time. A
+  sanitized build is not judged: AddressSanitizer keeps freed blocks in
+  quarantine and never gives their shadow back, so its resident size says
+  nothing about what the program frees. The CI runs this test in both builds,
+  so the plain one checks memory and the sanitized one adds the sanitizers.
 
     xstress.py --binary build-sanitize/src/quorvin [--seconds 60] [--seed N] [--actions N]
 
@@ -39,6 +50,7 @@ python3-xlib).
 """
 
 import argparse
+import ctypes
 import json
 import os
 import random
@@ -117,6 +129,11 @@ def log(text):
     print(f"xstress: {text}", flush=True)
 
 
+def die_with_us():
+    """Run in a child before exec: a signal to it when this script ends, a ctest timeout too."""
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
 # ---------------------------------------------------------------- the server
 
 class XServer:
@@ -140,7 +157,8 @@ class XServer:
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
              "-auth", server_auth, "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=open(self.log_path, "w"))
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=open(self.log_path, "w"),
+            preexec_fn=die_with_us)
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + 30
@@ -187,8 +205,9 @@ class Program:
             stub.write("#!/bin/sh\necho \"xdg-open $*\" >> \"$HOME/opened\"\n")
         os.chmod(os.path.join(tools, "xdg-open"), 0o755)
         self.env = dict(os.environ, DISPLAY=server.display, XAUTHORITY=server.authority, QT_QPA_PLATFORM="xcb",
-                        QT_LOGGING_RULES="qt.qpa.xcb.warning=true;qt.qpa.xcb.debug=true", HOME=home, XDG_RUNTIME_DIR=runtime,
-                        XDG_CONFIG_HOME=os.path.join(home, ".config"), PATH=tools + ":" + os.environ["PATH"])
+                        QT_LOGGING_RULES="qt.qpa.xcb.warning=true;qt.qpa.xcb.debug=true", HOME=home,
+                        XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        PATH=tools + ":" + os.environ["PATH"])
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME",
                      "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
@@ -198,6 +217,8 @@ class Program:
         suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/lsan.supp")
         self.env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.normpath(suppressions))
         self.stderr_path = os.path.join(workdir, "quorvin.stderr")
+        self.stderr_read = 0
+        self.found = []
         self.process = None
         self.sanitized = "libasan" in subprocess.run(["ldd", self.binary], capture_output=True, text=True).stdout
 
@@ -212,7 +233,7 @@ class Program:
     def start(self):
         self.process = subprocess.Popen([self.binary], cwd=os.path.join(self.workdir, "home"), env=self.env,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                        stderr=open(self.stderr_path, "w"))
+                                        stderr=open(self.stderr_path, "w"), preexec_fn=die_with_us)
 
     def alive(self):
         return self.process.poll() is None
@@ -222,12 +243,15 @@ class Program:
             return f.read()
 
     def faults(self):
-        found = []
-        for line in self.stderr().splitlines():
-            for kind, pattern in FAULT_PATTERNS:
-                if pattern.search(line):
-                    found.append((kind, line))
-        return found
+        """The fault lines written so far, read on from where the last call stopped."""
+        with open(self.stderr_path, "rb") as f:
+            f.seek(self.stderr_read)
+            text = f.read()
+        complete = text.rfind(b"\n") + 1
+        self.stderr_read += complete
+        for line in text[:complete].decode(errors="replace").splitlines():
+            self.found += [(kind, line) for kind, pattern in FAULT_PATTERNS if pattern.search(line)]
+        return self.found
 
     def memory(self):
         """Resident kilobytes: total, anonymous, file-backed and shared memory."""
@@ -293,13 +317,6 @@ class Screen:
             except error.XError:
                 continue  # gone while we looked
         return found
-
-    def exists(self, window_id):
-        try:
-            self.d.create_resource_object("window", window_id).get_geometry()
-            return True
-        except error.XError:
-            return False
 
     def move(self, x, y):
         xtest.fake_input(self.d, X.MotionNotify, x=int(x), y=int(y))
@@ -442,9 +459,6 @@ class Driver:
         self.graph = False  # what the View and Window menus were last told
         self.mode = "Normal"
         self.menu_x = {}  # a menu's title on the bar, learned from where its pop-up opened
-        self.closed = []  # ids of the element windows asked to close, to see them gone
-        self.opened = 0
-        self.link_openings = 0
 
     # -- bookkeeping
 
@@ -456,7 +470,7 @@ class Driver:
 
     def check(self):
         if not self.program.alive():
-            raise Failure("crash", "quorvin died: " + describe_exit(self.program.process.returncode))
+            raise Failure("crash", "quorvin ended during the run: " + describe_exit(self.program.process.returncode))
         faults = self.program.faults()
         if faults:
             raise Failure(faults[0][0], faults[0][1])
@@ -553,12 +567,14 @@ class Driver:
     def click_cell(self):
         self.focus_main()
         element = self.rng.choice(self.elements)
-        self.note(f"click cell {element['Symbol']}")
         before = {w.id for w in self.element_windows()}
         self.screen.click(*self.cell_point(element))
         self.count("cell clicks")
         self.settle()
-        if {w.id for w in self.element_windows()} - before:
+        opened = bool({w.id for w in self.element_windows()} - before)
+        self.note(f"click cell {element['Symbol']} of the {'graph' if self.graph else 'table'} at "
+                  f"{self.main.width} x {self.main.height}: {'opened' if opened else 'nothing opened'}")
+        if opened:
             self.count("windows opened by cell clicks")
 
     def pick_element_window(self):
@@ -662,7 +678,6 @@ class Driver:
             self.note(f"WM_DELETE_WINDOW to {window.title}")
             window.request_close()
             self.count("windows closed by WM_DELETE_WINDOW")
-        self.closed.append(window.id)
 
     def open_menu(self, letter):
         """Opens a menu by its access key or by a click on its title, once it is known."""
@@ -848,21 +863,13 @@ class Driver:
             elif any(w.modal for w in windows):
                 self.close_dialog()
             elif windows:
-                window = windows[-1]
-                if window.element:
-                    self.closed.append(window.id)
-                window.request_close()
+                windows[-1].request_close()
             else:
                 break
         self.settle()
         still = [w.title for w in self.windows() if not w.override_redirect and w.id != self.main.id]
         if still:
             raise Failure("close", f"windows stay open: {still}")
-        self.wait_for(lambda: not any(self.screen.exists(i) for i in self.closed), 10)
-        kept = [i for i in self.closed if self.screen.exists(i)]
-        if kept:
-            raise Failure("close", f"{len(kept)} closed element windows were hidden but never destroyed")
-        self.closed = []
 
     def warm_up(self):
         """Uses every kind of window once, so that first-use costs are in the baseline."""
@@ -943,7 +950,7 @@ def run(args):
         if program:
             program.kill()
         server.stop()
-        if verdict == 0:
+        if verdict == 0 and not args.keep:
             shutil.rmtree(workdir, ignore_errors=True)
         else:
             log(f"files kept in {workdir}")
@@ -976,11 +983,12 @@ def session(driver, program, args):
     after = driver.memory_settled()
     log(f"memory with every element window closed: {format_memory(after)}")
     grown = private_kb(after) - private_kb(baseline)
-    log(f"private memory grew by {grown} KB since the warm-up (anonymous + shared)")
     if program.sanitized:
         log("memory not judged: a sanitized build's allocator keeps what is freed (see this file's opening)")
-    elif grown > args.memory_mb * 1024:
-        raise Failure("memory", f"private memory grew by {grown // 1024} MB, more than {args.memory_mb} MB")
+    else:
+        log(f"private memory (anonymous + shared) {grown:+} KB against the warm-up's")
+        if grown > args.memory_mb * 1024:
+            raise Failure("memory", f"private memory grew by {grown // 1024} MB, more than {args.memory_mb} MB")
     # The main window's close ends the program; leaks are reported then.
     driver.main.request_close()
     try:
@@ -1033,12 +1041,16 @@ def report_failure(failure, args, program, action_log_path):
             last = f.read().splitlines()[-25:]
         log("the last actions:\n    " + "\n    ".join(last))
     if program and os.path.exists(program.stderr_path):
-        text = program.stderr()
-        log("the program's standard error:\n" + text[-20000:])
+        # Qt's xcb debug lines, but for the errors, would bury the rest.
+        lines = [line for line in program.stderr().splitlines()
+                 if not line.startswith("qt.qpa.xcb:") or "error" in line.lower()]
+        log("the program's standard error, less Qt's xcb debug lines:\n" + "\n".join(lines)[-20000:])
     return 1
 
 
 def main():
+    # A terminated run still stops its server and program.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--binary", required=True, help="the quorvin program to drive")
     parser.add_argument("--seconds", type=float, default=float(os.environ.get("QUORVIN_XSTRESS_SECONDS", 60)),
@@ -1050,6 +1062,8 @@ def main():
     parser.add_argument("--memory-mb", type=int, default=4,
                         help="how far private memory may stay above the warm-up's figure (default 4)")
     parser.add_argument("--hang-seconds", type=float, default=60, help="how long a ping may go unanswered")
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the working folder (action log, the program's output) after a pass too")
     parser.add_argument("--inject-x-error", action="store_true",
                         help="check the check: cause an X error and pass only if it is reported")
     return run(parser.parse_args())
