@@ -16,8 +16,9 @@ repeated here (a warm-up that opens no window says when they part).
 
 Every choice comes from one generator whose seed is printed; --seed repeats
 the choices (and --actions their count, since a timed run ends wherever the
-clock does). Each action ends with a _NET_WM_PING round trip, so the program
-has read the input before the next one and a hung event loop is caught.
+clock does). Each action ends with two _NET_WM_PING round trips, so the
+program has acted on the input before the next one and a hung event loop is
+caught.
 
 It fails on
 - the program dying, or not answering a ping within --hang-seconds;
@@ -476,11 +477,14 @@ class Driver:
             raise Failure(faults[0][0], faults[0][1])
 
     def settle(self):
-        """Every action ends here: the program has read its input and is alive."""
-        self.check()
-        if not self.screen.ping(self.main, self.hang_seconds):
+        """Every action ends here: the program has acted on its input and is alive."""
+        # Qt answers a ping as it reads it, but delivers the input read with
+        # it only after the batch; a second ping is read after that delivery.
+        for _ in range(2):
             self.check()
-            raise Failure("hang", f"no answer to a ping for {self.hang_seconds} s")
+            if not self.screen.ping(self.main, self.hang_seconds):
+                self.check()
+                raise Failure("hang", f"no answer to a ping for {self.hang_seconds} s")
 
     def windows(self):
         return self.screen.windows()
