@@ -543,7 +543,7 @@ class Driver:
         return self.view_point(x, y)
 
     def blank_point(self):
-        """A point of the view on no cell: row 1's gap between the s and p blocks."""
+        """A point of the view on no cell: the gap between hydrogen and helium."""
         cell_w, cell_h, _ = self.layout()
         return self.view_point(cell_w * 13 // 2, 5 + cell_h // 2)
 
