@@ -34,12 +34,13 @@ It fails on
   (anonymous plus shared, where the X backing stores live) may be at most
   --memory-mb above the figure taken after a warm-up that used every kind of
   window once, so that first-use costs (the print dialog's libraries, font
-  engines) are in the baseline; element windows hidden instead of deleted,
-  or 256 KB kept per window, go well past the default 4 MB in 30 seconds.
-  File-backed pages are left out: they are code
-  and fonts mapped on first use, clean and reclaimable at any time. A
-  sanitized build is not judged: AddressSanitizer keeps freed blocks in
-  quarantine and never gives their shadow back, so its resident size says
+  engines) are in the baseline. What runs still left on top of that did not
+  rise with their length (0.5 to 2.7 MB after 30 to 240 seconds), hence the
+  default of 6 MB; element windows hidden instead of deleted, or 256 KB kept
+  per window, go past it within 30 seconds. File-backed pages are left out:
+  they are code and fonts mapped on first use, clean and reclaimable at any
+  time. A sanitized build is not judged: AddressSanitizer keeps freed blocks
+  in quarantine and never gives their shadow back, so its resident size says
   nothing about what the program frees. The CI runs this test in both builds,
   so the plain one checks memory and the sanitized one adds the sanitizers.
 
@@ -1063,8 +1064,8 @@ def main():
     parser.add_argument("--seed", type=int, default=int(seed) if seed else None,
                         help="the generator's seed (default random, or QUORVIN_XSTRESS_SEED)")
     parser.add_argument("--actions", type=int, help="stop after this many actions")
-    parser.add_argument("--memory-mb", type=int, default=4,
-                        help="how far private memory may stay above the warm-up's figure (default 4)")
+    parser.add_argument("--memory-mb", type=int, default=6,
+                        help="how far private memory may stay above the warm-up's figure (default 6)")
     parser.add_argument("--hang-seconds", type=float, default=60, help="how long a ping may go unanswered")
     parser.add_argument("--keep", action="store_true",
                         help="keep the working folder (action log, the program's output) after a pass too")
