@@ -1017,19 +1017,28 @@ def format_memory(memory):
 
 
 def inject_x_error(driver):
-    """Destroys an element window behind the program's back, then has the program draw into it."""
-    driver.click_cell()
+    """Destroys the help window behind the program's back, then asks for the help again.
+
+    The program raises the window it still believes is open, and the X server
+    answers with an error; a repaint would not do, since Qt stops painting a
+    window as soon as it reads that the window went away.
+    """
+    driver.help()
     driver.settle()
-    windows = driver.wait_for(lambda: driver.element_windows(), 20)
-    if not windows:
-        raise Failure("setup", "a click on a cell opened no element window")
-    windows[0].x.destroy()
+    dialogs = driver.wait_for(lambda: [w for w in driver.windows() if w.title == "The Quorvin Help"], 20)
+    if not dialogs:
+        raise Failure("setup", "F1 opened no help window")
+    dialogs[0].x.destroy()
     driver.screen.d.flush()
-    time.sleep(0.2)
-    # A new display mode repaints every element window, that one too.
-    driver.menu("v", "Density" if driver.mode != "Density" else "Normal")
-    driver.settle()
-    driver.settle()
+    # Qt may still count the help as the active window for a moment, and F1
+    # is the main window's key: ask until it is heard.
+    for _ in range(10):
+        driver.settle()
+        driver.focus_main()
+        driver.screen.key("F1")
+        driver.settle()
+        driver.settle()
+        time.sleep(0.5)
 
 
 def report_failure(failure, args, program, action_log_path):
