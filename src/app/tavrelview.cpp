@@ -92,6 +92,10 @@ CTavrelView::CTavrelView(ViewStateModel& model, QWidget* parent) : QWidget(paren
     // The controls' own moves set the temperature; the model then tells us.
     connect(slider_, &QSlider::valueChanged, this, &CTavrelView::TemperatureControlMoved);
     connect(box_, &QSpinBox::valueChanged, this, &CTavrelView::TemperatureControlMoved);
+    // Enter (or leaving the box) takes the number the box shows, also when
+    // the box counts it as no change of its own value: what it shows and the
+    // temperature never part.
+    connect(box_, &QAbstractSpinBox::editingFinished, this, [this] { TemperatureControlMoved(box_->value()); });
     connect(&model_, &ViewStateModel::changed, this, &CTavrelView::StateChanged);
     typingClock_.start();
     UpdateAccessibleName();
