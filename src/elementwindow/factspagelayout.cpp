@@ -21,7 +21,8 @@ std::vector<std::size_t> CodePointOffsets(std::string_view text)
 
 }  // namespace
 
-std::vector<std::string> WrapDescription(std::string_view text, int width, int maxLines)
+std::vector<std::string> WrapDescription(std::string_view text, int width, int maxLines,
+                                         const std::function<bool(std::string_view line)>& fits)
 {
     const std::vector<std::size_t> at = CodePointOffsets(text);
     const std::size_t length = at.size() - 1;  // in code points
@@ -31,24 +32,31 @@ std::vector<std::string> WrapDescription(std::string_view text, int width, int m
     auto slice = [&](std::size_t from, std::size_t to) {
         return std::string(text.substr(at[from], at[to] - at[from]));
     };
+    // The end of the line from p before the last blank ahead of `end`; `end`
+    // itself where the line has no blank after its first character.
+    const auto beforeBlank = [&](std::size_t end) {
+        std::size_t b = end;
+        while (b > p + 1 && text[at[b - 1]] != ' ')
+            --b;
+        return b > p + 1 ? b - 1 : end;
+    };
     for (int j = 0; j < maxLines; ++j) {
-        const std::size_t rest = length - p;
-        if (rest <= w) {
-            lines.push_back(slice(p, length));
-            break;
+        const bool last = length - p <= w;
+        std::size_t e = last ? length : p + w;
+        if (!last && text[at[e]] != ' ') {
+            // A line without a blank is broken at its end instead of coming
+            // out empty and stopping the text.
+            e = beforeBlank(e);
         }
-        std::size_t e = p + w;
-        if (text[at[e]] != ' ') {
-            // Back to the last blank after the line's first character; a
-            // line without one is broken at its end instead of coming out
-            // empty and stopping the text.
-            std::size_t b = e;
-            while (b > p + 1 && text[at[b - 1]] != ' ')
-                --b;
-            if (b > p + 1)
-                e = b - 1;
+        while (fits && !fits(text.substr(at[p], at[e] - at[p]))) {
+            const std::size_t shorter = beforeBlank(e);
+            if (shorter == e)
+                break;
+            e = shorter;
         }
         lines.push_back(slice(p, e));
+        if (e == length)
+            break;
         p = e;
     }
     return lines;
@@ -68,7 +76,7 @@ std::string Abundance(double value, const char* format)
 
 }  // namespace
 
-FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page)
+FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page, const TextWidth& descriptionWidth)
 {
     FactsPageLayout layout;
     const int t = page.Top;
@@ -93,7 +101,10 @@ FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page)
     layout.WhiteLines.push_back({page.Left, t + 128, page.Right, t + 129});
     layout.Title = {10, t + 110, fmt::sprintf("Facts about %s", e.Name)};
     int y = t + 130;
-    for (std::string& line : WrapDescription(e.Description)) {
+    std::function<bool(std::string_view)> fits;
+    if (descriptionWidth)
+        fits = [&](std::string_view line) { return DescriptionLineX(line) + descriptionWidth(line) < page.Right; };
+    for (std::string& line : WrapDescription(e.Description, DescriptionWrapWidth, DescriptionMaxLines, fits)) {
         const int x = DescriptionLineX(line);
         layout.Description.push_back({x, y, std::move(line)});
         y += 16;

@@ -84,6 +84,13 @@ bool IsLinkDecay(DecayMode mode, int z, int a)
 
 namespace {
 
+constexpr int ColumnLineX = 173;
+constexpr std::string_view SpontaneousFission = "Spontaneous Fission";
+
+// The particle texts: beta and alpha in Arial, the sign of the beta particle
+// smaller after it.
+constexpr FontNumber Particle = FontNumber::Arial23;
+
 RunPiece Text(FontNumber font, int size, int dy, std::string text)
 {
     return {RunPiece::Kind::Text, font, size, dy, std::move(text)};
@@ -122,9 +129,6 @@ void AddProduct(std::vector<RunPiece>& pieces, DecayProduct product)
     AddNuclide(pieces, fmt::sprintf("%3d", product.Z), ProductSymbol(product.Z), fmt::sprintf("%d", product.A));
 }
 
-// The particle texts: beta and alpha in Arial, the sign of the beta particle
-// smaller after it.
-constexpr FontNumber Particle = FontNumber::Arial23;
 
 void AddDecay(std::vector<RunPiece>& pieces, DecayMode mode, int z, int a)
 {
@@ -167,7 +171,7 @@ void AddDecay(std::vector<RunPiece>& pieces, DecayMode mode, int z, int a)
         pieces.push_back(Text(Particle, 12, 0, "(IT)"));
         break;
     case DecayMode::SpontaneousFission:
-        pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, "Spontaneous Fission"));
+        pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, std::string(SpontaneousFission)));
         break;
     case DecayMode::NeutronEmission:
         pieces.push_back(Arrow());
@@ -187,7 +191,49 @@ void AddDecay(std::vector<RunPiece>& pieces, DecayMode mode, int z, int a)
 
 }  // namespace
 
-IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client)
+int RunEnd(const std::vector<RunPiece>& pieces, int x, const PieceWidth& width)
+{
+    for (const RunPiece& piece : pieces) {
+        switch (piece.What) {
+        case RunPiece::Kind::Text: x += width(piece); break;
+        case RunPiece::Kind::Arrow: x += DecayArrowWidth; break;
+        case RunPiece::Kind::Gap: x += PieceGap; break;
+        }
+    }
+    return x;
+}
+
+void FitRun(std::vector<RunPiece>& pieces, int limit, const PieceWidth& width)
+{
+    const auto fits = [&] { return RunEnd(pieces, IsotopeTextX, width) < limit; };
+    const auto replaceText = [&](std::string_view from, std::string_view to) {
+        for (RunPiece& piece : pieces)
+            if (piece.What == RunPiece::Kind::Text && piece.Text == from)
+                piece.Text = to;
+    };
+    if (fits())
+        return;
+    replaceText(SpontaneousFission, "Spont. Fission");
+    if (fits())
+        return;
+    replaceText("Spont. Fission", "SF");
+    if (fits())
+        return;
+    for (RunPiece& piece : pieces)
+        if (piece.What == RunPiece::Kind::Text && piece.Font == Particle)
+            std::erase(piece.Text, ' ');
+    if (fits())
+        return;
+    // The product's nuclide is the last one, after the arrow.
+    const auto arrow = std::find_if(pieces.begin(), pieces.end(),
+                                    [](const RunPiece& piece) { return piece.What == RunPiece::Kind::Arrow; });
+    if (arrow != pieces.end())
+        pieces.erase(std::remove_if(arrow + 1, pieces.end(),
+                                    [](const RunPiece& piece) { return piece.What == RunPiece::Kind::Gap; }),
+                     pieces.end());
+}
+
+IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client, const PieceWidth& width)
 {
     const int w = client.Width;
     const int h = client.Height;
@@ -223,6 +269,8 @@ IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half,
         AddNuclide(row.Pieces, fmt::sprintf("%d", z), element.Symbol,
                    fmt::sprintf("%d%s", entry.MassNumber, entry.IsMetastable != 0 ? "m" : ""));
         AddDecay(row.Pieces, entry.DecayMode, z, entry.MassNumber);
+        if (width)
+            FitRun(row.Pieces, ColumnLineX, width);
         if (IsLinkDecay(entry.DecayMode, z, entry.MassNumber)) {
             row.Link = {6, y - 2, 173, y + 13};
             row.Product = ProductOf(entry.DecayMode, z, entry.MassNumber)->Z;

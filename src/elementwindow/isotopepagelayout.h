@@ -10,6 +10,7 @@
 // never shown.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ inline constexpr int IsotopeTextX = 20;
 inline constexpr int HalfLifeX = 180;
 inline constexpr int AbundanceX = 270;
 inline constexpr Rect NoLink{-1, -1, -1, -1};
+inline constexpr int DecayArrowWidth = 14;
+inline constexpr int PieceGap = 3;
 
 // The half-life in a unit chosen by size, two decimals (four of the mantissa
 // past 10 000 years): "1.23ms", "14.40m", "5730.00y", "4.4680e+09y". Empty
@@ -39,7 +42,7 @@ std::string FormatAbundance(double percent);
 
 // One step of a row's nuclide and decay text, drawn left to right from
 // x = 20: a text (advancing x by its width), the decay arrow (advancing x by
-// 14) or a 3-pixel gap.
+// DecayArrowWidth) or a gap of PieceGap pixels.
 struct RunPiece {
     enum class Kind { Text, Arrow, Gap };
     Kind What = Kind::Text;
@@ -63,6 +66,19 @@ std::optional<DecayProduct> ProductOf(DecayMode mode, int z, int a);
 // Whether a row of this decay opens the product's window: a product that is
 // another element of the store (the neutron, 0, included).
 bool IsLinkDecay(DecayMode mode, int z, int a);
+
+// The width in pixels of a text piece in its font and size.
+using PieceWidth = std::function<int(const RunPiece& piece)>;
+
+// Where a run of pieces drawn from x ends.
+int RunEnd(const std::vector<RunPiece>& pieces, int x, const PieceWidth& width);
+
+// Shortens a row's nuclide and decay text until it ends before `limit`, one
+// step after another, each only if still needed: "Spontaneous Fission"
+// becomes "Spont. Fission" and then "SF"; the particles after the product
+// lose their blanks (" + α" becomes "+α"); the gaps of the product's
+// nuclide close. What still does not fit after all of them is left as it is.
+void FitRun(std::vector<RunPiece>& pieces, int limit, const PieceWidth& width);
 
 struct IsotopeRow {
     int Entry = 0;  // index into the element's Isotopes
@@ -88,7 +104,10 @@ struct IsotopePageLayout {
     bool HasTurnCorner = false;
 };
 
-IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client);
+// Given the pieces' widths, each row's text is fitted to end before the
+// column line at x = 173.
+IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client,
+                                    const PieceWidth& width = {});
 
 // The product a click at `point` opens on this half, or -1.
 int ProductAt(const IsotopePageLayout& layout, PageHalf half, Point point);

@@ -16,7 +16,7 @@ void DrawDecayArrow(DeviceContext& dc, int& x, int y)
     dc.LineTo(x + 7, y + 8);
     dc.LineTo(x + 7, y + 4);
     dc.LineTo(x + 10, y + 6);
-    x += 14;
+    x += DecayArrowWidth;
 }
 
 namespace {
@@ -38,7 +38,7 @@ void DrawNuclideAndDecay(DeviceContext& dc, const IsotopeRow& row)
             DrawTextRun(dc, x, row.Y + piece.Dy, MakeFont(piece.Font, piece.Size, false), piece.Text);
             break;
         case RunPiece::Kind::Arrow: DrawDecayArrow(dc, x, row.Y); break;
-        case RunPiece::Kind::Gap: x += 3; break;
+        case RunPiece::Kind::Gap: x += PieceGap; break;
         }
     }
 }
@@ -58,7 +58,9 @@ void DrawRow(DeviceContext& dc, const IsotopeRow& row)
 
 void PaintIsotopePage(DeviceContext& dc, const ElementRecord& element, PageHalf half)
 {
-    const IsotopePageLayout layout = LayOutIsotopePage(element, half, dc.ClientSize());
+    const IsotopePageLayout layout = LayOutIsotopePage(element, half, dc.ClientSize(), [&](const RunPiece& piece) {
+        return TextExtentIn(dc, MakeFont(piece.Font, piece.Size, false), piece.Text).Width;
+    });
     const Rgb previousColour = dc.SetTextColor(Black);
     const Pen previousPen = dc.SelectPen(BlackPen);
     DrawFills(dc, layout.Background);

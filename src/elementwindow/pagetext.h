@@ -4,7 +4,9 @@
 // a filled rectangle. Points are the top-left of the text's cell, in window
 // client pixels.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "paint/geometry.h"
 
@@ -16,6 +18,10 @@ struct PlacedText {
     std::string Text;
     friend bool operator==(const PlacedText&, const PlacedText&) = default;
 };
+
+// The width in pixels of a text in the font a page draws it in, for the
+// layouts that fit their texts to the page.
+using TextWidth = std::function<int(std::string_view text)>;
 
 struct FilledRect {
     Rect Area;

@@ -173,7 +173,7 @@ TextAlign DeviceContext::SetTextAlign(TextAlign align)
 
 void DeviceContext::TextOut(int x, int y, std::string_view text)
 {
-    if (text.empty())
+    if (text.empty() || !textShown_)
         return;
     painter_.setFont(font_);
     painter_.setPen(ToQColor(textColour_));
@@ -184,7 +184,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text)
 
 void DeviceContext::TextOutShaped(int x, int y, std::string_view text)
 {
-    if (text.empty())
+    if (text.empty() || !textShown_)
         return;
     const ShapedText& shaped = Shaped(font_, text, painter_.device());
     const int baseline = align_ == TextAlign::Top ? y + shaped.Ascent : y - shaped.Descent;
@@ -196,7 +196,7 @@ void DeviceContext::TextOutShaped(int x, int y, std::string_view text)
 
 void DeviceContext::TextOutVertical(int x, int y, std::string_view text)
 {
-    if (text.empty())
+    if (text.empty() || !textShown_)
         return;
     painter_.save();
     painter_.setFont(font_);

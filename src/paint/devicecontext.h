@@ -97,6 +97,11 @@ public:
     Rgb SetTextColor(Rgb colour);
     TextAlign SetTextAlign(TextAlign align);
 
+    // With false, the text operations below draw nothing and everything else
+    // is drawn as before: comparing a drawing with and without its texts
+    // shows where the texts land.
+    void SetTextShown(bool shown) { textShown_ = shown; }
+
     // Draws UTF-8 text with its reference point at (x, y).
     void TextOut(int x, int y, std::string_view text);
     // Draws like TextOut, from glyphs shaped once per font and text and kept
@@ -130,6 +135,7 @@ private:
     QFont font_;
     Rgb textColour_ = Black;
     TextAlign align_ = TextAlign::Top;
+    bool textShown_ = true;
 };
 
 }  // namespace quorvin
