@@ -7,7 +7,8 @@ discovery word or place (DiscoveryFact) of the generated tables in src/data has
 exactly one finished, non-empty translation; a description keeps to the
 Facts page's limits (466 code points, 12 wrapped lines) and to the numbers of
 its source; no message of these contexts is left over from a text the tables
-no longer hold; and no other message of the file is unfinished or empty.
+no longer hold; and no other message of the file is unfinished, empty or
+short of a %1-style placeholder of its source.
 Prints one line per language and every problem; the exit status is 1 when
 there is a problem.
 
@@ -33,6 +34,7 @@ GONE = {"vanished", "obsolete"}
 # A digit group may be set off by a no-break, narrow no-break or thin space.
 GROUP_SEPARATOR = re.compile("(?<=[0-9])[\u00a0\u202f\u2009](?=[0-9]{3}(?![0-9]))")
 NUMBER = re.compile(r"[0-9]+(?:\.[0-9]+)?")
+PLACEHOLDER = re.compile(r"%L?[0-9]+")  # QString::arg's markers; %n may drop out of a plural form
 C_STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
@@ -112,25 +114,21 @@ def numbers(text):
 
 
 def read_ts(path):
-    """(language, {context: [(source, translation text, translation type)]}).
-    A message with a disambiguating comment keeps it in its source, as
-    "source|comment", because a lookup without the comment does not find it;
-    a plural message with an empty form counts as empty."""
+    """(language, {context: [(source, comment, translation text, translation type)]}).
+    A plural message with an empty form counts as empty."""
     root = ET.parse(path).getroot()
     contexts = {}
     for context in root.iter("context"):
         messages = contexts.setdefault(context.findtext("name", ""), [])
         for message in context.iter("message"):
-            source = message.findtext("source", "")
-            if message.findtext("comment"):
-                source += "|" + message.findtext("comment")
+            source, comment = message.findtext("source", ""), message.findtext("comment", "")
             translation = message.find("translation")
             if translation is None:
-                messages.append((source, "", "unfinished"))
+                messages.append((source, comment, "", "unfinished"))
                 continue
             forms = [f.text or "" for f in translation.findall("numerusform")]
-            text = translation.text or "" if not forms else "" if not all(forms) else "|".join(forms)
-            messages.append((source, text, translation.get("type", "")))
+            text = translation.text or "" if not forms else "" if not all(forms) else "\n".join(forms)
+            messages.append((source, comment, text, translation.get("type", "")))
     return root.get("language", "?"), contexts
 
 
@@ -155,22 +153,25 @@ class Checker:
             found = {}
             messages = contexts.get(context, [])
             for source, label in wanted.items():
-                mine = [m for m in messages if m[0] == source]
-                live = [m for m in mine if m[2] not in GONE]
+                # A message with a disambiguating comment is not found by a
+                # lookup of the bare source text.
+                mine = [m for m in messages if m[0] == source and not m[1]]
+                live = [m for m in mine if m[3] not in GONE]
                 where = f"{context} {label}"
                 if not live:
                     problems.append(f"{where}: no translation" + (" (lupdate marked it gone)" if mine else ""))
                 elif len(live) > 1:
                     problems.append(f"{where}: {len(live)} translations")
-                elif live[0][2] == "unfinished":
+                elif live[0][3] == "unfinished":
                     problems.append(f"{where}: unfinished")
-                elif not live[0][1].strip():
+                elif not live[0][2].strip():
                     problems.append(f"{where}: empty translation")
                 else:
-                    found[source] = live[0][1]
-            for source, _, kind in messages:
-                if source not in wanted and kind not in GONE:
-                    problems.append(f"{context} {source[:40]!r}: not a text of the element tables")
+                    found[source] = live[0][2]
+            for source, comment, _, kind in messages:
+                if (source not in wanted or comment) and kind not in GONE:
+                    with_comment = f" with the comment {comment!r}" if comment else ""
+                    problems.append(f"{context} {source[:40]!r}{with_comment}: not a text of the element tables")
             return found
 
         required("Element", {name: f"{z} ({name})" for z, name in self.names})
@@ -199,12 +200,14 @@ class Checker:
         for context, messages in contexts.items():
             if context in ("Element", "ElementDescription", "DiscoveryFact"):
                 continue
-            for source, text, kind in messages:
+            for source, _, text, kind in messages:
                 if kind in GONE:
                     continue
                 others += 1
                 if kind == "unfinished" or not text.strip():
                     problems.append(f"{context} {source[:40]!r}: unfinished or empty")
+                elif set(PLACEHOLDER.findall(source)) - set(PLACEHOLDER.findall(text)):
+                    problems.append(f"{context} {source[:40]!r}: a placeholder of the English is missing")
 
         summary = (f"{language}: {len(self.names)} names, {len(self.descriptions)} descriptions "
                    f"(longest {longest[0]} of {MAX_DESCRIPTION} characters, element {longest[1]}), "
