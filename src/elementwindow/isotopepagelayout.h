@@ -18,7 +18,6 @@
 #include "data/elementrecord.h"
 #include "elementwindow/elementpage.h"
 #include "elementwindow/pagetext.h"
-#include "paint/fontrules.h"
 #include "paint/geometry.h"
 
 namespace quorvin {
@@ -29,8 +28,6 @@ inline constexpr int IsotopeTextX = 20;
 inline constexpr int HalfLifeX = 180;
 inline constexpr int AbundanceX = 270;
 inline constexpr Rect NoLink{-1, -1, -1, -1};
-inline constexpr int DecayArrowWidth = 14;
-inline constexpr int PieceGap = 3;
 
 // The half-life in a unit chosen by size, two decimals (four of the mantissa
 // past 10 000 years): "1.23ms", "14.40m", "5730.00y", "4.4680e+09y". Empty
@@ -39,19 +36,6 @@ std::string FormatHalfLife(double seconds);
 
 // "99.9885 %"; empty for zero.
 std::string FormatAbundance(double percent);
-
-// One step of a row's nuclide and decay text, drawn left to right from
-// x = 20: a text (advancing x by its width), the decay arrow (advancing x by
-// DecayArrowWidth) or a gap of PieceGap pixels.
-struct RunPiece {
-    enum class Kind { Text, Arrow, Gap };
-    Kind What = Kind::Text;
-    FontNumber Font = FontNumber::TimesNewRoman20;
-    int Size = 12;
-    int Dy = 0;  // offset from the row's y: lowered atomic number, raised mass number
-    std::string Text;
-    friend bool operator==(const RunPiece&, const RunPiece&) = default;
-};
 
 // The text colour of a decay mode; black for modes without one of their own.
 Rgb DecayColour(DecayMode mode);

@@ -26,6 +26,9 @@ std::vector<std::string> OxidationStateTexts(const std::int32_t (&states)[MaxOxi
 
 namespace {
 
+constexpr int ExponentSize = 8;
+constexpr int ExponentRaise = -4;
+
 bool Missing(double value)
 {
     return value == NoData;
@@ -103,7 +106,16 @@ PhysicalPageLayout LayOutPhysicalPage(const ElementRecord& e, Rect page)
     value(12, 0, Value(e.Resistivity, "%g nanoOhm"));
     value(13, 0,
           e.ElectronAffinity == NotStableAffinity ? std::string("Not Stable") : Value(e.ElectronAffinity, "%4.3g eV"));
-    value(14, 0, Value(e.Polarizability, "%g ×10⁻²⁴ cm³"));
+    // The exponent in a smaller size of the page's face: the superscript
+    // characters are not in its fonts, and another face's would stand out.
+    if (!Missing(e.Polarizability)) {
+        layout.Runs.push_back(
+            {xv,
+             y(14),
+             {{RunPiece::Kind::Text, PhysicalPageFont, PhysicalTextSize, 0, fmt::sprintf("%g ×10", e.Polarizability)},
+              {RunPiece::Kind::Text, PhysicalPageFont, ExponentSize, ExponentRaise, "\u221224"},
+              {RunPiece::Kind::Text, PhysicalPageFont, PhysicalTextSize, 0, " cm³"}}});
+    }
     value(15, 0, Value(e.PhotoelectricWork, "%g eV"));
     value(16, 0, Value(e.Electronegativity, "%0.2g "));
     layout.OxidationX = xv;

@@ -15,6 +15,29 @@
 
 namespace quorvin {
 
+void DrawDecayArrow(DeviceContext& dc, int& x, int y)
+{
+    dc.MoveTo(x, y + 6);
+    dc.LineTo(x + 10, y + 6);
+    dc.LineTo(x + 7, y + 8);
+    dc.LineTo(x + 7, y + 4);
+    dc.LineTo(x + 10, y + 6);
+    x += DecayArrowWidth;
+}
+
+void DrawRun(DeviceContext& dc, int x, int y, const std::vector<RunPiece>& pieces)
+{
+    for (const RunPiece& piece : pieces) {
+        switch (piece.What) {
+        case RunPiece::Kind::Text:
+            DrawTextRun(dc, x, y + piece.Dy, MakeFont(piece.Font, piece.Size, false), piece.Text);
+            break;
+        case RunPiece::Kind::Arrow: DrawDecayArrow(dc, x, y); break;
+        case RunPiece::Kind::Gap: x += PieceGap; break;
+        }
+    }
+}
+
 void DrawTextsInFont(DeviceContext& dc, const std::vector<PlacedText>& texts, const QFont& font)
 {
     for (const PlacedText& text : texts)

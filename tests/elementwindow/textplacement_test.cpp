@@ -30,8 +30,7 @@ namespace {
 constexpr Rgb Band{200, 220, 240};
 constexpr int MinLineLength = 8;
 
-QImage Paint(const ElementRecord& element, const ElementWindowState& state, const NucleusPicture& nucleus,
-             bool texts)
+QImage Paint(const ElementRecord& element, const ElementWindowState& state, const NucleusPicture& nucleus, bool texts)
 {
     const Size client = ElementWindowClientSize;
     QImage image(client.Width, client.Height, QImage::Format_RGB32);
