@@ -122,10 +122,9 @@ void CTavrelView::SyncTemperatureControls()
 
 void CTavrelView::PlaceTemperatureControls()
 {
-    const Rect r = SliderRect(width());
-    slider_->setGeometry(ToQRect(r));
+    slider_->setGeometry(ToQRect(SliderRect(layout_)));
     const QSize hint = box_->sizeHint();
-    box_->setGeometry(ToQRect(TemperatureBoxRect(width(), {hint.width(), hint.height()})));
+    box_->setGeometry(ToQRect(TemperatureBoxRect(layout_, {hint.width(), hint.height()})));
 }
 
 void CTavrelView::TemperatureControlMoved(int kelvin)

@@ -35,6 +35,37 @@ const std::array<CrystalLegendEntry, 8> CrystalLegend{{
     {CrystalStructure::Tetragonal, {1, 3}},
 }};
 
+PropertyLegendLayout PropertyLegendFor(const TableLayout& layout)
+{
+    const auto x = [&](int designX) { return LegendX(layout, designX); };
+    const auto y = [&](int designY) { return LegendY(layout, designY); };
+    PropertyLegendLayout l{};
+    l.CentreX = x(260);
+    l.TitleY = y(69);
+    l.TitleSize = y(22);
+    l.UnitY = y(113);
+    l.UnitSize = y(16);
+    l.SmallestEndX = x(180);
+    l.LargestX = x(340);
+    l.ValueY = y(95);
+    l.ValuePixelHeight = y(16);
+    l.BarTop = y(94);
+    l.BarBottom = y(110);
+    // One pixel around the bar's columns, however wide they grow.
+    l.BarFrame = {x(200) - 1, l.BarTop - 1, x(321), l.BarBottom + 1};
+    l.ZeroMarkTop = {x(260), y(79)};
+    l.ZeroMarkBottom = y(96);
+    l.SpecialLabel = {x(230), y(43)};
+    l.SpecialLabelSize = y(16);
+    l.SpecialSwatch = {x(200), y(43), x(220), y(63)};
+    return l;
+}
+
+Rect ColourBarColumnRect(const TableLayout& layout, const PropertyLegendLayout& legend, int x)
+{
+    return {LegendX(layout, x), legend.BarTop, LegendX(layout, x + 1), legend.BarBottom};
+}
+
 StateLegendLayout StateLegendFor(const TableLayout& layout)
 {
     const int s = layout.LegendX1 + layout.LegendX2;

@@ -238,18 +238,18 @@ private slots:
         QCOMPARE(frame.State().CurrentTemperature, 0.0);
     }
 
-    void sliderKeepsItsTemperatureAndFollowsTheWidth_data()
+    void sliderKeepsItsTemperatureAndFollowsTheSize_data()
     {
-        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("client");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("901") << 901 << QRect(280, 130, 270, 20);
-        QTest::newRow("900") << 900 << QRect(180, 105, 270, 20);
-        QTest::newRow("660") << 660 << QRect(130, 90, 270, 20);
+        QTest::newRow("design") << QSize(635, 499) << QRect(130, 90, 270, 20);
+        QTest::newRow("twice") << QSize(1270, 998) << QRect(260, 180, 540, 40);
+        QTest::newRow("wider") << QSize(901, 499) << QRect(184, 90, 383, 20);
     }
 
-    void sliderKeepsItsTemperatureAndFollowsTheWidth()
+    void sliderKeepsItsTemperatureAndFollowsTheSize()
     {
-        QFETCH(int, width);
+        QFETCH(QSize, client);
         QFETCH(QRect, place);
         CMainFrame frame;
         frame.show();
@@ -257,8 +257,9 @@ private slots:
         Choose(frame, "&View", "&State");
         TemperatureSlider* slider = frame.View()->Slider();
         slider->setValue(2500);
-        frame.resize(width, frame.height() + 40);
-        QTRY_COMPARE(frame.View()->width(), width);
+        const int menu = frame.height() - frame.FrameClientSize().height();
+        frame.resize(client.width(), client.height() + menu);
+        QTRY_COMPARE(frame.FrameClientSize(), client);
         QCOMPARE(slider->geometry(), place);
         QCOMPARE(slider->value(), 2500);
         QCOMPARE(frame.State().CurrentTemperature, 2500.0);

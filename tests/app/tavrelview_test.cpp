@@ -383,7 +383,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::newRow("design") << 635;
         QTest::newRow("900") << 900;
-        QTest::newRow("901") << 901;
+        QTest::newRow("1920") << 1920;
     }
 
     void kelvinBoxSitsLeftOfTheSlider()
