@@ -1,6 +1,11 @@
-// The floor for any Qt Widgets program here: an empty main window of
-// 635 x 499 rendered offscreen into a PNG, then exit. quorvin --screenshot is
-// measured against it (bench/startup_compare.py).
+// The floor of any Qt Widgets program here, in the two ways quorvin starts:
+//   startupfloor FILE      an empty main window of 635 x 499 rendered
+//                          offscreen into a PNG, then exit;
+//   startupfloor --window  the same window shown on the display, until the
+//                          program is ended.
+// bench/startup_bench.cpp measures quorvin against both.
+
+#include <cstring>
 
 #include <QApplication>
 #include <QImage>
@@ -10,11 +15,17 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool window = std::strcmp(argv[1], "--window") == 0;
+    if (!window)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.resize(635, 499);
-    QImage image(window.size(), QImage::Format_RGB32);
-    window.render(&image);
+    QMainWindow frame;
+    frame.resize(635, 499);
+    if (window) {
+        frame.show();
+        return QApplication::exec();
+    }
+    QImage image(frame.size(), QImage::Format_RGB32);
+    frame.render(&image);
     return image.convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }

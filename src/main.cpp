@@ -14,13 +14,14 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QIcon>
 
 #include "app/commandline.h"
 #include "app/drawings.h"
+#include "app/fontconfigwarmup.h"
 #include "app/mainframe.h"
 #include "app/translations.h"
 #include "app/version.h"
+#include "app/windowicon.h"
 #include "data/elementjson.h"
 #include "elementwindow/windowrender.h"
 #include "molweight/formulacomposition.h"
@@ -83,7 +84,9 @@ int PrintJson(const CommandLine& line)
 int Screenshot(int argc, char** argv, const CommandLine& line)
 {
     PrepareHeadlessRun();
+    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.Wait();
     LoadTranslations();
     const ViewState state = StartViewState(line);
     const Drawing drawing =
@@ -185,11 +188,13 @@ int main(int argc, char** argv)
                      NoDisplayHint);
         return 1;
     }
+    FontConfigWarmUp fonts;
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
+    fonts.Wait();
     LoadTranslations();
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvin.svg")));
+    QApplication::setWindowIcon(WindowIcon());
     CMainFrame frame(StartViewState(line), line.Mode.has_value() || line.Graph);
     frame.show();
     if (line.Element) {

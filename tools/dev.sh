@@ -30,9 +30,9 @@ esac
 
 packages=(
     cmake ninja-build g++ pkg-config clang-format
-    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfmt-dev locales
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfmt-dev libfontconfig-dev locales
     fonts-liberation fonts-dejavu-core fontconfig desktop-file-utils
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
 )
 if [ "$action" = test ]; then
     packages+=(clang libclang-rt-14-dev)          # the calculator's fuzz target

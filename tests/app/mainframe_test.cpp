@@ -19,6 +19,7 @@
 #include "app/tavrelview.h"
 #include "app/temperatureslider.h"
 #include "app/version.h"
+#include "app/windowicon.h"
 #include "molweight/formulacases.h"
 #include "support/menus.h"
 
@@ -415,6 +416,15 @@ private slots:
         auto* browser = windows.first()->findChild<QTextBrowser*>();
         QVERIFY(browser && browser->toPlainText().contains("Molecular Weight Calculator"));
         QVERIFY(!QIcon(QStringLiteral(":/icons/quorvin.svg")).pixmap(32, 32).isNull());
+    }
+
+    void windowIconComesInTheSizesWindowSystemsAskFor()
+    {
+        const QIcon icon = WindowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+        // Drawn, not empty: the middle of the icon is not transparent.
+        for (const QSize& size : icon.availableSizes())
+            QVERIFY(qAlpha(icon.pixmap(size).toImage().pixel(size.width() / 2, size.height() / 2)) > 0);
     }
 
     void aboutBoxShowsItsTexts()
