@@ -5,46 +5,46 @@
     <name>Calculator</name>
     <message>
         <source>Formula Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Formelfehler</translation>
     </message>
     <message>
         <source>Molecular Weight: %s g/mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse: %s g/mol</translation>
     </message>
 </context>
 <context>
     <name>CellDescription</name>
     <message>
         <source>%s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s: %s</translation>
     </message>
     <message>
         <source>Solid at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest bei %s</translation>
     </message>
     <message>
         <source>Liquid at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssig bei %s</translation>
     </message>
     <message>
         <source>Gas at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasförmig bei %s</translation>
     </message>
     <message>
         <source>Crystal structure: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kristallstruktur: %s</translation>
     </message>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Angabe</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt</translation>
     </message>
 </context>
 <context>
@@ -77,7 +77,40 @@ An interactive periodic table of the elements.
   --help                 print this help and exit
   --version              print the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quorvin [Optionen]
+Ein interaktives Periodensystem der Elemente.
+
+  --screenshot DATEI     die Hauptansicht (oder, mit --element, ein Element-
+                         fenster) in eine PNG-Datei zeichnen und beenden
+  --size BxH             Größe des Fensterinhalts für --screenshot
+                         (Vorgabe 635x499)
+  --mode N               Darstellung: 0 Normal, 1 Dichte,
+                         2 Verdampfungsenthalpie, 3 Schmelzenthalpie,
+                         4 Spezifische Wärmekapazität, 5 Wärmeleitfähigkeit,
+                         6 Linearer Ausdehnungskoeffizient, 7 Schmelzpunkt,
+                         8 Siedepunkt, 9 Atomradius, 10 Kovalenzradius,
+                         11 Magnetische Suszeptibilität, 12 Spezifischer
+                         Widerstand, 13 Elektronenaffinität, 14 Elektrische
+                         Dipolpolarisierbarkeit, 15 Aggregatzustand,
+                         16 Austrittsarbeit, 17 Elektronegativität,
+                         18 Kristallstruktur, 19 Anzahl der Isotope (Diagramm),
+                         20 Atommasse (Diagramm)
+  --graph                das Eigenschaftsdiagramm statt des Periodensystems
+                         zeigen
+  --temperature K        Temperatur der Darstellung Aggregatzustand,
+                         0 bis 6000 Kelvin
+  --element Z            ein Elementfenster zur Ordnungszahl Z (0 bis 118)
+  --page P               dessen Seite: physical, xray, isotope, shells oder misc
+                         (Physik, Röntgen, Isotope, Schalen, Fakten)
+  --half H               first oder second: erste oder zweite Hälfte der
+                         Röntgen- und der Isotopenseite
+  --formula TEXT         die molare Masse einer chemischen Formel ausgeben
+  --composition          mit --formula: Atome, Masse und Massenanteil jedes
+                         Elements als durch Tabulatoren getrennten Text ausgeben
+  --json Z|SYMBOL|all    Datensätze der Elemente als JSON ausgeben
+  --help                 diese Hilfe ausgeben und beenden
+  --version              die Version ausgeben und beenden
+</translation>
     </message>
 </context>
 <context>
@@ -85,46 +118,47 @@ An interactive periodic table of the elements.
     <message>
         <source>Element	Atoms	Atomic mass	Total mass	Mass %
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Element	Atome	Atommasse	Gesamtmasse	Massenanteil %
+</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
 </context>
 <context>
     <name>CrystalStructure</name>
     <message>
         <source>Hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagonal</translation>
     </message>
     <message>
         <source>Cubic body centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubisch raumzentriert</translation>
     </message>
     <message>
         <source>Rhombohedral</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhomboedrisch</translation>
     </message>
     <message>
         <source>Cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubisch</translation>
     </message>
     <message>
         <source>Cubic face centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Kub. flächenzentriert</translation>
     </message>
     <message>
         <source>Monoclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoklin</translation>
     </message>
     <message>
         <source>Orthorhombic</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthorhombisch</translation>
     </message>
     <message>
         <source>Tetragonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetragonal</translation>
     </message>
 </context>
 <context>
@@ -1132,823 +1166,823 @@ An interactive periodic table of the elements.
     <name>ElementWindow</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physik</translation>
     </message>
     <message>
         <source>X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgen</translation>
     </message>
     <message>
         <source>Isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalen</translation>
     </message>
     <message>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakten</translation>
     </message>
 </context>
 <context>
     <name>FactsPage</name>
     <message>
         <source>Discovered by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdeckt von:</translation>
     </message>
     <message>
         <source>Discovery Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdeckungszeit:</translation>
     </message>
     <message>
         <source>Discovery Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdeckungsort:</translation>
     </message>
     <message>
         <source>Abundance in Solar System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit im Sonnensystem:</translation>
     </message>
     <message>
         <source>Abundance in Earth&apos;s Sea:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit im Meerwasser:</translation>
     </message>
     <message>
         <source>Abundance in Earth&apos;s Crust:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit in der Erdkruste:</translation>
     </message>
     <message>
         <source>Facts about %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakten über %s</translation>
     </message>
 </context>
 <context>
     <name>FormulaError</name>
     <message>
         <source>unknown element %s</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Element %s</translation>
     </message>
     <message>
         <source>unexpected character %s</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Zeichen %s</translation>
     </message>
     <message>
         <source>unclosed %s</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geschlossene Klammer %s</translation>
     </message>
     <message>
         <source>unmatched %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer %s ohne Gegenstück</translation>
     </message>
     <message>
         <source>mismatched %s</source>
-        <translation type="unfinished"></translation>
+        <translation>unpassende Klammer %s</translation>
     </message>
     <message>
         <source>empty group</source>
-        <translation type="unfinished"></translation>
+        <translation>leere Gruppe</translation>
     </message>
     <message>
         <source>separator %s inside a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen %s innerhalb einer Gruppe</translation>
     </message>
     <message>
         <source>count of zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl null</translation>
     </message>
     <message>
         <source>count %s too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl %s zu groß</translation>
     </message>
     <message>
         <source>count %s with nothing to count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl %s ohne Bezug</translation>
     </message>
     <message>
         <source>nothing before %s</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts vor %s</translation>
     </message>
     <message>
         <source>nothing after %s</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts nach %s</translation>
     </message>
     <message>
         <source>no element</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Element</translation>
     </message>
     <message>
         <source>groups nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen zu tief verschachtelt</translation>
     </message>
     <message>
         <source>mass too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse zu groß</translation>
     </message>
     <message>
         <source>%s at %d</source>
-        <translation type="unfinished"></translation>
+        <translation>%s an Stelle %d</translation>
     </message>
 </context>
 <context>
     <name>Graph</name>
     <message>
         <source>Atomic Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnungszahl</translation>
     </message>
     <message>
         <source>atomic mass units</source>
-        <translation type="unfinished"></translation>
+        <translation>atomare Masseneinheiten</translation>
     </message>
     <message>
         <source>Atomic Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Atommasse</translation>
     </message>
     <message>
         <source>grams/cc</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm/cm³</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Heat of Vaporization</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdampfungsenthalpie</translation>
     </message>
     <message>
         <source>Heat of Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzenthalpie</translation>
     </message>
     <message>
         <source>Specific Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifische Wärmekapazität</translation>
     </message>
     <message>
         <source>Thermal Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeleitfähigkeit</translation>
     </message>
     <message>
         <source>Linear Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Längenausdehnung</translation>
     </message>
     <message>
         <source>Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>Angstroms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångström</translation>
     </message>
     <message>
         <source>Atomic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomradius</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>microGauss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrogauß</translation>
     </message>
     <message>
         <source>Magnetic Susceptibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetische Suszeptibilität</translation>
     </message>
     <message>
         <source>nanoOhms</source>
-        <translation type="unfinished"></translation>
+        <translation>Nanoohm</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifischer Widerstand</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenaffinität</translation>
     </message>
     <message>
         <source>Electric Dipole Polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische Dipolpolarisierbarkeit</translation>
     </message>
     <message>
         <source>Photoelectric Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittsarbeit</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativität</translation>
     </message>
     <message>
         <source>Number of Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Isotope</translation>
     </message>
 </context>
 <context>
     <name>HalfLifeUnit</name>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
 </context>
 <context>
     <name>IsotopePage</name>
     <message>
         <source>Spontaneous Fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Spontanspaltung</translation>
     </message>
     <message>
         <source>Spont. Fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Spontansp.</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotop</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerfall</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>Half Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbwertszeit</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche</translation>
     </message>
     <message>
         <source>Abundance</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
 </context>
 <context>
     <name>Legend</name>
     <message>
         <source>Ferromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferromagnetisch</translation>
     </message>
     <message>
         <source>Not Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stabil</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>grams/cc</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm/cm³</translation>
     </message>
     <message>
         <source>Heat of Vaporization</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdampfungsenthalpie</translation>
     </message>
     <message>
         <source>Heat of Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzenthalpie</translation>
     </message>
     <message>
         <source>Specific Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifische Wärmekapazität</translation>
     </message>
     <message>
         <source>Thermal Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeleitfähigkeit</translation>
     </message>
     <message>
         <source>Thermal Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeausdehnung</translation>
     </message>
     <message>
         <source>Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>Atomic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomradius</translation>
     </message>
     <message>
         <source>Angstroms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångström</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>Magnetic Susceptibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetische Suszeptibilität</translation>
     </message>
     <message>
         <source>microGauss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrogauß</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifischer Widerstand</translation>
     </message>
     <message>
         <source>nanoOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nanoohm</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenaffinität</translation>
     </message>
     <message>
         <source>Electric Dipole Polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische Dipolpolarisierbarkeit</translation>
     </message>
     <message>
         <source>Photoelectric Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittsarbeit</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativität (Pauling)</translation>
     </message>
     <message>
         <source>Alkali metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalimetalle</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdalkalimetalle</translation>
     </message>
     <message>
         <source>Transition metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangsmetalle</translation>
     </message>
     <message>
         <source>Other metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Metalle</translation>
     </message>
     <message>
         <source>Nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtmetalle</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Edelgase</translation>
     </message>
     <message>
         <source>Lanthanide series</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanthanoide</translation>
     </message>
     <message>
         <source>Actinide series</source>
-        <translation type="unfinished"></translation>
+        <translation>Actinoide</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregatzustand</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssig</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
 </context>
 <context>
     <name>PhysicalPage</name>
     <message>
         <source>Crystal Structure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kristallstruktur:</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte:</translation>
     </message>
     <message>
         <source>Heat Of Vaporization:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Verdampfungsenthalpie:</translation>
     </message>
     <message>
         <source>Heat Of Fusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzenthalpie:</translation>
     </message>
     <message>
         <source>Specific Heat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spez. Wärmekapazität:</translation>
     </message>
     <message>
         <source>Thermal Conductivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeleitfähigkeit:</translation>
     </message>
     <message>
         <source>Linear Expansion Coef: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lin. Ausdehnungskoeff.:</translation>
     </message>
     <message>
         <source>Melting Point: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt:</translation>
     </message>
     <message>
         <source>Atomic Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomradius:</translation>
     </message>
     <message>
         <source>Covalent Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalenzradius:</translation>
     </message>
     <message>
         <source>Susceptibility:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suszeptibilität:</translation>
     </message>
     <message>
         <source>Resistivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spez. Widerstand:</translation>
     </message>
     <message>
         <source>Electron Affinity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenaffinität:</translation>
     </message>
     <message>
         <source>Electric Dipole Polariz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipolpolarisierbarkeit:</translation>
     </message>
     <message>
         <source>Photoelectric Work:</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittsarbeit:</translation>
     </message>
     <message>
         <source>Pauling Electronegativity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauling-Elektronegativität:</translation>
     </message>
     <message>
         <source>Oxidation State(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxidationsstufen:</translation>
     </message>
     <message>
         <source>Ionization Potentials:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionisierungspotentiale:</translation>
     </message>
     <message>
         <source>Ferromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferromagnetisch</translation>
     </message>
     <message>
         <source>%g microGauss</source>
-        <translation type="unfinished"></translation>
+        <translation>%g Mikrogauß</translation>
     </message>
     <message>
         <source>%g nanoOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>%g Nanoohm</translation>
     </message>
     <message>
         <source>Not Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stabil</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>ShellsPage</name>
     <message>
         <source>Electron Configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenkonfiguration:</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Atomic Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atommasse</translation>
     </message>
     <message>
         <source>&amp;Density</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dichte</translation>
     </message>
     <message>
         <source>Heat of &amp;Vaporization</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verdampfungsenthalpie</translation>
     </message>
     <message>
         <source>Heat of &amp;Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schmelzenthalpie</translation>
     </message>
     <message>
         <source>Specific &amp;Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifische Wärme&amp;kapazität</translation>
     </message>
     <message>
         <source>Thermal &amp;Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wärmeleitfähigkeit</translation>
     </message>
     <message>
         <source>Linear E&amp;xpansion Coeff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linearer Ausdehnungskoeffizient</translation>
     </message>
     <message>
         <source>Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmelzpunkt</translation>
     </message>
     <message>
         <source>Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>Atomic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomradius</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovalenzradius</translation>
     </message>
     <message>
         <source>Magnetic Susceptibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetische Suszeptibilität</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifischer Widerstand</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenaffinität</translation>
     </message>
     <message>
         <source>Electric Dipole Polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische Dipolpolarisierbarkeit</translation>
     </message>
     <message>
         <source>&amp;State</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregat&amp;zustand</translation>
     </message>
     <message>
         <source>Photoelectric Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittsarbeit</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativität</translation>
     </message>
     <message>
         <source>Crystal Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kristallstruktur</translation>
     </message>
     <message>
         <source>Number of Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Isotope</translation>
     </message>
 </context>
 <context>
     <name>XRayPage</name>
     <message>
         <source>Fluorescence Emission Energies</source>
-        <translation type="unfinished"></translation>
+        <translation>Energien der Fluoreszenzemission</translation>
     </message>
     <message>
         <source>Binding Energies</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindungsenergien</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CAboutDlg</name>
     <message>
         <source>About The Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Über The Quorvin</translation>
     </message>
     <message>
         <source>© 2026 The Quorvin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 die Entwickler von The Quorvin</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CMainFrame</name>
     <message>
         <source>Molecular Weight Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Molmassenrechner</translation>
     </message>
     <message>
         <source>Type a chemical formula, such as CuSO4.5H2O, to see its molar mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine chemische Formel ein, etwa CuSO4.5H2O, um ihre molare Masse zu sehen.</translation>
     </message>
     <message>
         <source>The molar mass of the formula, or &quot;Formula Error&quot; with the reason in the status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die molare Masse der Formel oder „Formelfehler“ mit dem Grund in der Statusleiste.</translation>
     </message>
     <message>
         <source>Composition: atoms and mass percentage of each element</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammensetzung: Atome und Massenanteil jedes Elements</translation>
     </message>
     <message>
         <source>Shows each element of the formula with its atoms, mass and mass percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt jedes Element der Formel mit der Zahl seiner Atome, seiner Masse und seinem Massenanteil.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print the table or the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Periodensystem oder das Diagramm drucken</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>Save the table or the graph as a PNG, SVG or PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Periodensystem oder das Diagramm als PNG-, SVG- oder PDF-Datei speichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Quit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
         <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfethemen anzeigen</translation>
     </message>
     <message>
         <source>&amp;About Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Quorvin</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
     </message>
     <message>
         <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie F1, um Hilfe zu erhalten</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CTavrelView</name>
     <message>
         <source>The periodic table. Click an element to open its window; choose a property from the View menu to colour the table by it. With the keyboard: the arrow keys move from cell to cell, Enter or Space opens the element, and typing a symbol or a name&apos;s first letters goes to that element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Periodensystem. Klicken Sie auf ein Element, um sein Fenster zu öffnen; wählen Sie im Menü Ansicht eine Eigenschaft, nach der die Tabelle eingefärbt wird. Mit der Tastatur: Die Pfeiltasten gehen von Zelle zu Zelle, die Eingabe- oder Leertaste öffnet das Element, und das Tippen eines Symbols oder der ersten Buchstaben eines Namens springt zu diesem Element.</translation>
     </message>
     <message>
         <source>Property graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaftsdiagramm</translation>
     </message>
     <message>
         <source>Periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodensystem</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CompositionDialog</name>
     <message>
         <source>Composition of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammensetzung von %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ElementWindow</name>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Seite</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>quorvin::HelpWindow</name>
     <message>
         <source>The Quorvin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu The Quorvin</translation>
     </message>
 </context>
 <context>
     <name>quorvin::TemperatureBox</name>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur in Kelvin</translation>
     </message>
     <message>
         <source>Temperature in kelvin (0 to 6000); type a value and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur in Kelvin (0 bis 6000); einen Wert eingeben und die Eingabetaste drücken</translation>
     </message>
     <message>
         <source>The temperature at which State mode shows each element as solid, liquid or gas, in kelvin. Type a value from 0 to 6000 and press Enter, or use the arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperatur in Kelvin, bei der die Darstellung Aggregatzustand jedes Element als fest, flüssig oder gasförmig zeigt. Geben Sie einen Wert von 0 bis 6000 ein und drücken Sie die Eingabetaste, oder verwenden Sie die Pfeiltasten.</translation>
     </message>
     <message>
         <source> K</source>
-        <translation type="unfinished"></translation>
+        <translation> K</translation>
     </message>
 </context>
 <context>
     <name>quorvin::TemperatureSlider</name>
     <message>
         <source>The temperature at which State mode shows each element as solid, liquid or gas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperatur, bei der die Darstellung Aggregatzustand jedes Element als fest, flüssig oder gasförmig zeigt.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ViewMenus</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Periodic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodensystem</translation>
     </message>
     <message>
         <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagramm</translation>
     </message>
 </context>
 </TS>
