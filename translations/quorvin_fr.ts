@@ -5,46 +5,46 @@
     <name>Calculator</name>
     <message>
         <source>Formula Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de formule</translation>
     </message>
     <message>
         <source>Molecular Weight: %s g/mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire&#xa0;: %s g/mol</translation>
     </message>
 </context>
 <context>
     <name>CellDescription</name>
     <message>
         <source>%s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s&#xa0;: %s</translation>
     </message>
     <message>
         <source>Solid at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Solide à %s</translation>
     </message>
     <message>
         <source>Liquid at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide à %s</translation>
     </message>
     <message>
         <source>Gas at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazeux à %s</translation>
     </message>
     <message>
         <source>Crystal structure: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure cristalline&#xa0;: %s</translation>
     </message>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune donnée</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d’ébullition</translation>
     </message>
 </context>
 <context>
@@ -77,7 +77,38 @@ An interactive periodic table of the elements.
   --help                 print this help and exit
   --version              print the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: quorvin [options]
+Tableau périodique interactif des éléments.
+
+  --screenshot FICHIER   dessine la vue principale (ou, avec --element, une
+                         fenêtre d’élément) dans un fichier PNG et quitte
+  --size LxH             taille de la zone client de la fenêtre principale
+                         pour --screenshot (par défaut 635x499)
+  --mode N               mode d’affichage&#xa0;: 0 Normal, 1 Masse volumique,
+                         2 Chaleur de vaporisation, 3 Chaleur de fusion,
+                         4 Capacité thermique massique, 5 Conductivité
+                         thermique, 6 Coeff. de dilatation linéaire,
+                         7 Point de fusion, 8 Point d’ébullition, 9 Rayon
+                         atomique, 10 Rayon covalent, 11 Susceptibilité
+                         magnétique, 12 Résistivité, 13 Affinité électronique,
+                         14 Polarisabilité dipolaire électrique, 15 État,
+                         16 Travail d’extraction, 17 Électronégativité,
+                         18 Structure cristalline, 19 Nombre d’isotopes
+                         (graphique), 20 Masse atomique (graphique)
+  --graph                affiche le graphique d’une propriété au lieu du tableau
+  --temperature K        température du mode État, de 0 à 6000 kelvins
+  --element Z            la fenêtre de l’élément de numéro atomique Z (0 à 118)
+  --page P               sa page&#xa0;: physical, xray, isotope, shells ou misc
+  --half H               première (first) ou seconde (second) moitié des pages
+                         xray et isotope
+  --formula TEXTE        affiche la masse molaire d’une formule chimique
+  --composition          avec --formula&#xa0;: affiche pour chaque élément ses
+                         atomes, sa masse et son pourcentage massique, en texte
+                         séparé par des tabulations
+  --json Z|SYMBOLE|all   affiche les fiches des éléments en JSON
+  --help                 affiche cette aide et quitte
+  --version              affiche la version et quitte
+</translation>
     </message>
 </context>
 <context>
@@ -85,46 +116,47 @@ An interactive periodic table of the elements.
     <message>
         <source>Element	Atoms	Atomic mass	Total mass	Mass %
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Élément	Atomes	Masse atomique	Masse totale	% massique
+</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>CrystalStructure</name>
     <message>
         <source>Hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagonale</translation>
     </message>
     <message>
         <source>Cubic body centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubique centrée</translation>
     </message>
     <message>
         <source>Rhombohedral</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhomboédrique</translation>
     </message>
     <message>
         <source>Cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubique</translation>
     </message>
     <message>
         <source>Cubic face centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubique faces centr.</translation>
     </message>
     <message>
         <source>Monoclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoclinique</translation>
     </message>
     <message>
         <source>Orthorhombic</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthorhombique</translation>
     </message>
     <message>
         <source>Tetragonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratique</translation>
     </message>
 </context>
 <context>
@@ -1132,823 +1164,823 @@ An interactive periodic table of the elements.
     <name>ElementWindow</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique</translation>
     </message>
     <message>
         <source>X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Raies X</translation>
     </message>
     <message>
         <source>Isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopes</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches</translation>
     </message>
     <message>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
 </context>
 <context>
     <name>FactsPage</name>
     <message>
         <source>Discovered by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvert par&#xa0;:</translation>
     </message>
     <message>
         <source>Discovery Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de découverte&#xa0;:</translation>
     </message>
     <message>
         <source>Discovery Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu de découverte&#xa0;:</translation>
     </message>
     <message>
         <source>Abundance in Solar System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abondance dans le Système solaire&#xa0;:</translation>
     </message>
     <message>
         <source>Abundance in Earth&apos;s Sea:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abondance dans l’eau de mer&#xa0;:</translation>
     </message>
     <message>
         <source>Abundance in Earth&apos;s Crust:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abondance dans la croûte terrestre&#xa0;:</translation>
     </message>
     <message>
         <source>Facts about %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – en bref</translation>
     </message>
 </context>
 <context>
     <name>FormulaError</name>
     <message>
         <source>unknown element %s</source>
-        <translation type="unfinished"></translation>
+        <translation>élément inconnu %s</translation>
     </message>
     <message>
         <source>unexpected character %s</source>
-        <translation type="unfinished"></translation>
+        <translation>caractère inattendu %s</translation>
     </message>
     <message>
         <source>unclosed %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s non refermé</translation>
     </message>
     <message>
         <source>unmatched %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s sans ouverture correspondante</translation>
     </message>
     <message>
         <source>mismatched %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s mal apparié</translation>
     </message>
     <message>
         <source>empty group</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe vide</translation>
     </message>
     <message>
         <source>separator %s inside a group</source>
-        <translation type="unfinished"></translation>
+        <translation>séparateur %s dans un groupe</translation>
     </message>
     <message>
         <source>count of zero</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre égal à zéro</translation>
     </message>
     <message>
         <source>count %s too large</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre %s trop grand</translation>
     </message>
     <message>
         <source>count %s with nothing to count</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre %s sans rien à compter</translation>
     </message>
     <message>
         <source>nothing before %s</source>
-        <translation type="unfinished"></translation>
+        <translation>rien avant %s</translation>
     </message>
     <message>
         <source>nothing after %s</source>
-        <translation type="unfinished"></translation>
+        <translation>rien après %s</translation>
     </message>
     <message>
         <source>no element</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun élément</translation>
     </message>
     <message>
         <source>groups nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>groupes imbriqués trop profondément</translation>
     </message>
     <message>
         <source>mass too large</source>
-        <translation type="unfinished"></translation>
+        <translation>masse trop grande</translation>
     </message>
     <message>
         <source>%s at %d</source>
-        <translation type="unfinished"></translation>
+        <translation>%s à la position %d</translation>
     </message>
 </context>
 <context>
     <name>Graph</name>
     <message>
         <source>Atomic Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro atomique</translation>
     </message>
     <message>
         <source>atomic mass units</source>
-        <translation type="unfinished"></translation>
+        <translation>unités de masse atomique</translation>
     </message>
     <message>
         <source>Atomic Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique</translation>
     </message>
     <message>
         <source>grams/cc</source>
-        <translation type="unfinished"></translation>
+        <translation>g/cm³</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>Heat of Vaporization</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleur de vaporisation</translation>
     </message>
     <message>
         <source>Heat of Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleur de fusion</translation>
     </message>
     <message>
         <source>Specific Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité thermique massique</translation>
     </message>
     <message>
         <source>Thermal Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivité thermique</translation>
     </message>
     <message>
         <source>Linear Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation linéaire</translation>
     </message>
     <message>
         <source>Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion</translation>
     </message>
     <message>
         <source>Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d’ébullition</translation>
     </message>
     <message>
         <source>Angstroms</source>
-        <translation type="unfinished"></translation>
+        <translation>ångströms</translation>
     </message>
     <message>
         <source>Atomic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon atomique</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon covalent</translation>
     </message>
     <message>
         <source>microGauss</source>
-        <translation type="unfinished"></translation>
+        <translation>microgauss</translation>
     </message>
     <message>
         <source>Magnetic Susceptibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Susceptibilité magnétique</translation>
     </message>
     <message>
         <source>nanoOhms</source>
-        <translation type="unfinished"></translation>
+        <translation>nanoohms</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistivité</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinité électronique</translation>
     </message>
     <message>
         <source>Electric Dipole Polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisabilité dipolaire électrique</translation>
     </message>
     <message>
         <source>Photoelectric Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail d’extraction</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité</translation>
     </message>
     <message>
         <source>Number of Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’isotopes</translation>
     </message>
 </context>
 <context>
     <name>HalfLifeUnit</name>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;ms</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;s</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;min</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;h</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;j</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;a</translation>
     </message>
 </context>
 <context>
     <name>IsotopePage</name>
     <message>
         <source>Spontaneous Fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Fission spontanée</translation>
     </message>
     <message>
         <source>Spont. Fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Fission spont.</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>FS</translation>
     </message>
     <message>
         <source>Isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotope</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Désintégr.</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>et produit</translation>
     </message>
     <message>
         <source>Half Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-vie</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Abondance</translation>
     </message>
     <message>
         <source>Abundance</source>
-        <translation type="unfinished"></translation>
+        <translation>naturelle</translation>
     </message>
 </context>
 <context>
     <name>Legend</name>
     <message>
         <source>Ferromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferromagnétique</translation>
     </message>
     <message>
         <source>Not Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Instable</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>grams/cc</source>
-        <translation type="unfinished"></translation>
+        <translation>g/cm³</translation>
     </message>
     <message>
         <source>Heat of Vaporization</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleur de vaporisation</translation>
     </message>
     <message>
         <source>Heat of Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleur de fusion</translation>
     </message>
     <message>
         <source>Specific Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité thermique massique</translation>
     </message>
     <message>
         <source>Thermal Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivité thermique</translation>
     </message>
     <message>
         <source>Thermal Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation thermique</translation>
     </message>
     <message>
         <source>Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion</translation>
     </message>
     <message>
         <source>Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d’ébullition</translation>
     </message>
     <message>
         <source>Atomic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon atomique</translation>
     </message>
     <message>
         <source>Angstroms</source>
-        <translation type="unfinished"></translation>
+        <translation>ångströms</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon covalent</translation>
     </message>
     <message>
         <source>Magnetic Susceptibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Susceptibilité magnétique</translation>
     </message>
     <message>
         <source>microGauss</source>
-        <translation type="unfinished"></translation>
+        <translation>microgauss</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistivité</translation>
     </message>
     <message>
         <source>nanoOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>nanoohm</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinité électronique</translation>
     </message>
     <message>
         <source>Electric Dipole Polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisabilité dipolaire</translation>
     </message>
     <message>
         <source>Photoelectric Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail d’extraction</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité (Pauling)</translation>
     </message>
     <message>
         <source>Alkali metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Métaux alcalins</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcalino-terreux</translation>
     </message>
     <message>
         <source>Transition metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Métaux de transition</translation>
     </message>
     <message>
         <source>Other metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres métaux</translation>
     </message>
     <message>
         <source>Nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-métaux</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz nobles</translation>
     </message>
     <message>
         <source>Lanthanide series</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanthanides</translation>
     </message>
     <message>
         <source>Actinide series</source>
-        <translation type="unfinished"></translation>
+        <translation>Actinides</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Solide</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz</translation>
     </message>
 </context>
 <context>
     <name>PhysicalPage</name>
     <message>
         <source>Crystal Structure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure cristalline&#xa0;:</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique&#xa0;:</translation>
     </message>
     <message>
         <source>Heat Of Vaporization:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleur de vaporisation&#xa0;:</translation>
     </message>
     <message>
         <source>Heat Of Fusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleur de fusion&#xa0;:</translation>
     </message>
     <message>
         <source>Specific Heat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité therm. massique&#xa0;:</translation>
     </message>
     <message>
         <source>Thermal Conductivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivité thermique&#xa0;:</translation>
     </message>
     <message>
         <source>Linear Expansion Coef: </source>
-        <translation type="unfinished"></translation>
+        <translation>Coef. dilatation linéaire&#xa0;:</translation>
     </message>
     <message>
         <source>Melting Point: </source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion&#xa0;:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d’ébullition&#xa0;:</translation>
     </message>
     <message>
         <source>Atomic Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Covalent Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon covalent&#xa0;:</translation>
     </message>
     <message>
         <source>Susceptibility:</source>
-        <translation type="unfinished"></translation>
+        <translation>Susceptibilité&#xa0;:</translation>
     </message>
     <message>
         <source>Resistivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistivité&#xa0;:</translation>
     </message>
     <message>
         <source>Electron Affinity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinité électronique&#xa0;:</translation>
     </message>
     <message>
         <source>Electric Dipole Polariz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisabilité dipolaire&#xa0;:</translation>
     </message>
     <message>
         <source>Photoelectric Work:</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail d’extraction&#xa0;:</translation>
     </message>
     <message>
         <source>Pauling Electronegativity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité (Pauling)&#xa0;:</translation>
     </message>
     <message>
         <source>Oxidation State(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre(s) d’oxydation&#xa0;:</translation>
     </message>
     <message>
         <source>Ionization Potentials:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiels d’ionisation&#xa0;:</translation>
     </message>
     <message>
         <source>Ferromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferromagnétique</translation>
     </message>
     <message>
         <source>%g microGauss</source>
-        <translation type="unfinished"></translation>
+        <translation>%g microgauss</translation>
     </message>
     <message>
         <source>%g nanoOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>%g nanoohm</translation>
     </message>
     <message>
         <source>Not Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Instable</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>ShellsPage</name>
     <message>
         <source>Electron Configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration électronique&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Atomic Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masse atomique</translation>
     </message>
     <message>
         <source>&amp;Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse &amp;volumique</translation>
     </message>
     <message>
         <source>Heat of &amp;Vaporization</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleur de va&amp;porisation</translation>
     </message>
     <message>
         <source>Heat of &amp;Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleur de &amp;fusion</translation>
     </message>
     <message>
         <source>Specific &amp;Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité t&amp;hermique massique</translation>
     </message>
     <message>
         <source>Thermal &amp;Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conductivité thermique</translation>
     </message>
     <message>
         <source>Linear E&amp;xpansion Coeff</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeff. de &amp;dilatation linéaire</translation>
     </message>
     <message>
         <source>Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de fusion</translation>
     </message>
     <message>
         <source>Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d’ébullition</translation>
     </message>
     <message>
         <source>Atomic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon atomique</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon covalent</translation>
     </message>
     <message>
         <source>Magnetic Susceptibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Susceptibilité magnétique</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistivité</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinité électronique</translation>
     </message>
     <message>
         <source>Electric Dipole Polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisabilité dipolaire électrique</translation>
     </message>
     <message>
         <source>&amp;State</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tat</translation>
     </message>
     <message>
         <source>Photoelectric Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail d’extraction</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité</translation>
     </message>
     <message>
         <source>Crystal Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure cristalline</translation>
     </message>
     <message>
         <source>Number of Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’isotopes</translation>
     </message>
 </context>
 <context>
     <name>XRayPage</name>
     <message>
         <source>Fluorescence Emission Energies</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergies d’émission de fluorescence</translation>
     </message>
     <message>
         <source>Binding Energies</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergies de liaison</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CAboutDlg</name>
     <message>
         <source>About The Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de The Quorvin</translation>
     </message>
     <message>
         <source>© 2026 The Quorvin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 les développeurs de The Quorvin</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CMainFrame</name>
     <message>
         <source>Molecular Weight Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la masse molaire</translation>
     </message>
     <message>
         <source>Type a chemical formula, such as CuSO4.5H2O, to see its molar mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une formule chimique, par exemple CuSO4.5H2O, pour en voir la masse molaire.</translation>
     </message>
     <message>
         <source>The molar mass of the formula, or &quot;Formula Error&quot; with the reason in the status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masse molaire de la formule, ou «&#xa0;Erreur de formule&#xa0;» avec la raison dans la barre d’état.</translation>
     </message>
     <message>
         <source>Composition: atoms and mass percentage of each element</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition&#xa0;: atomes et pourcentage massique de chaque élément</translation>
     </message>
     <message>
         <source>Shows each element of the formula with its atoms, mass and mass percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre chaque élément de la formule avec ses atomes, sa masse et son pourcentage massique.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Print the table or the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le tableau ou le graphique</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>Save the table or the graph as a PNG, SVG or PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tableau ou le graphique dans un fichier PNG, SVG ou PDF</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Quit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l’application</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d’aide</translation>
     </message>
     <message>
         <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les rubriques d’aide</translation>
     </message>
     <message>
         <source>&amp;About Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Quorvin</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur le programme, son numéro de version et son copyright</translation>
     </message>
     <message>
         <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour obtenir de l’aide, appuyez sur F1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CTavrelView</name>
     <message>
         <source>The periodic table. Click an element to open its window; choose a property from the View menu to colour the table by it. With the keyboard: the arrow keys move from cell to cell, Enter or Space opens the element, and typing a symbol or a name&apos;s first letters goes to that element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau périodique. Cliquez sur un élément pour ouvrir sa fenêtre&#xa0;; choisissez une propriété dans le menu Affichage pour colorer le tableau selon ses valeurs. Au clavier&#xa0;: les flèches passent d’une case à l’autre, Entrée ou Espace ouvre l’élément, et taper un symbole ou les premières lettres d’un nom mène à cet élément.</translation>
     </message>
     <message>
         <source>Property graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des propriétés</translation>
     </message>
     <message>
         <source>Periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau périodique</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CompositionDialog</name>
     <message>
         <source>Composition of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition de %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ElementWindow</name>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>quorvin::HelpWindow</name>
     <message>
         <source>The Quorvin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de The Quorvin</translation>
     </message>
 </context>
 <context>
     <name>quorvin::TemperatureBox</name>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Température en kelvins</translation>
     </message>
     <message>
         <source>Temperature in kelvin (0 to 6000); type a value and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Température en kelvins (de 0 à 6000)&#xa0;; tapez une valeur et appuyez sur Entrée</translation>
     </message>
     <message>
         <source>The temperature at which State mode shows each element as solid, liquid or gas, in kelvin. Type a value from 0 to 6000 and press Enter, or use the arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>La température, en kelvins, à laquelle le mode État montre chaque élément solide, liquide ou gazeux. Tapez une valeur de 0 à 6000 et appuyez sur Entrée, ou utilisez les flèches.</translation>
     </message>
     <message>
         <source> K</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;K</translation>
     </message>
 </context>
 <context>
     <name>quorvin::TemperatureSlider</name>
     <message>
         <source>The temperature at which State mode shows each element as solid, liquid or gas.</source>
-        <translation type="unfinished"></translation>
+        <translation>La température à laquelle le mode État montre chaque élément solide, liquide ou gazeux.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ViewMenus</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>&amp;Periodic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau &amp;périodique</translation>
     </message>
     <message>
         <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique</translation>
     </message>
 </context>
 </TS>
