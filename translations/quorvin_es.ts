@@ -131,7 +131,7 @@ Tabla periódica interactiva de los elementos.
     </message>
     <message>
         <source>Cubic body centered</source>
-        <translation>Cúbica centrada en el cuerpo</translation>
+        <translation>Cúbica centr. cuerpo</translation>
     </message>
     <message>
         <source>Rhombohedral</source>
@@ -143,7 +143,7 @@ Tabla periódica interactiva de los elementos.
     </message>
     <message>
         <source>Cubic face centered</source>
-        <translation>Cúbica centrada en las caras</translation>
+        <translation>Cúbica centr. caras</translation>
     </message>
     <message>
         <source>Monoclinic</source>
@@ -1163,7 +1163,7 @@ Tabla periódica interactiva de los elementos.
     <name>ElementWindow</name>
     <message>
         <source>Physical</source>
-        <translation>Datos físicos</translation>
+        <translation>Física</translation>
     </message>
     <message>
         <source>X-Ray</source>
@@ -1426,7 +1426,7 @@ Tabla periódica interactiva de los elementos.
     </message>
     <message>
         <source>Decay</source>
-        <translation>Desintegración</translation>
+        <translation>Desintegr.</translation>
     </message>
     <message>
         <source>Product</source>
