@@ -5,46 +5,46 @@
     <name>Calculator</name>
     <message>
         <source>Formula Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la fórmula</translation>
     </message>
     <message>
         <source>Molecular Weight: %s g/mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molecular: %s g/mol</translation>
     </message>
 </context>
 <context>
     <name>CellDescription</name>
     <message>
         <source>%s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s: %s</translation>
     </message>
     <message>
         <source>Solid at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido a %s</translation>
     </message>
     <message>
         <source>Liquid at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido a %s</translation>
     </message>
     <message>
         <source>Gas at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas a %s</translation>
     </message>
     <message>
         <source>Crystal structure: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura cristalina: %s</translation>
     </message>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>sin datos</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ebullición</translation>
     </message>
 </context>
 <context>
@@ -77,7 +77,37 @@ An interactive periodic table of the elements.
   --help                 print this help and exit
   --version              print the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorvin [opciones]
+Tabla periódica interactiva de los elementos.
+
+  --screenshot ARCHIVO   dibuja la vista principal (o, con --element, una ventana
+                         de elemento) en un archivo PNG y termina
+  --size ANxAL           tamaño interior de la ventana principal para --screenshot
+                         (predeterminado: 635x499)
+  --mode N               modo de visualización: 0 Normal, 1 Densidad, 2 Calor de
+                         vaporización, 3 Calor de fusión, 4 Calor específico,
+                         5 Conductividad térmica, 6 Coeficiente de dilatación
+                         lineal, 7 Punto de fusión, 8 Punto de ebullición,
+                         9 Radio atómico, 10 Radio covalente, 11 Susceptibilidad
+                         magnética, 12 Resistividad, 13 Afinidad electrónica,
+                         14 Polarizabilidad dipolar eléctrica, 15 Estado,
+                         16 Trabajo de extracción, 17 Electronegatividad,
+                         18 Estructura cristalina, 19 Número de isótopos
+                         (gráfico), 20 Masa atómica (gráfico)
+  --graph                muestra el gráfico de propiedades en lugar de la tabla
+  --temperature K        temperatura del modo Estado, de 0 a 6000 kelvin
+  --element Z            una ventana de elemento para el número atómico Z (0 a 118)
+  --page P               su página: physical, xray, isotope, shells o misc
+  --half M               mitad first (primera) o second (segunda) de las páginas
+                         xray e isotope
+  --formula TEXTO        escribe la masa molecular de una fórmula química
+  --composition          con --formula: escribe los átomos, la masa y el
+                         porcentaje en masa de cada elemento, separados por
+                         tabuladores
+  --json Z|SÍMBOLO|all   escribe los datos de los elementos en JSON
+  --help                 muestra esta ayuda y termina
+  --version              muestra la versión y termina
+</translation>
     </message>
 </context>
 <context>
@@ -85,46 +115,47 @@ An interactive periodic table of the elements.
     <message>
         <source>Element	Atoms	Atomic mass	Total mass	Mass %
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento	Átomos	Masa atómica	Masa total	Masa (%)
+</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>CrystalStructure</name>
     <message>
         <source>Hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagonal</translation>
     </message>
     <message>
         <source>Cubic body centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cúbica centr. cuerpo</translation>
     </message>
     <message>
         <source>Rhombohedral</source>
-        <translation type="unfinished"></translation>
+        <translation>Romboédrica</translation>
     </message>
     <message>
         <source>Cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cúbica</translation>
     </message>
     <message>
         <source>Cubic face centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cúbica centr. caras</translation>
     </message>
     <message>
         <source>Monoclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoclínica</translation>
     </message>
     <message>
         <source>Orthorhombic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortorrómbica</translation>
     </message>
     <message>
         <source>Tetragonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetragonal</translation>
     </message>
 </context>
 <context>
@@ -1132,823 +1163,823 @@ An interactive periodic table of the elements.
     <name>ElementWindow</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Física</translation>
     </message>
     <message>
         <source>X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayos X</translation>
     </message>
     <message>
         <source>Isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopos</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
     </message>
 </context>
 <context>
     <name>FactsPage</name>
     <message>
         <source>Discovered by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubierto por:</translation>
     </message>
     <message>
         <source>Discovery Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del descubrimiento:</translation>
     </message>
     <message>
         <source>Discovery Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar del descubrimiento:</translation>
     </message>
     <message>
         <source>Abundance in Solar System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abundancia en el sistema solar:</translation>
     </message>
     <message>
         <source>Abundance in Earth&apos;s Sea:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abundancia en el agua de mar:</translation>
     </message>
     <message>
         <source>Abundance in Earth&apos;s Crust:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abundancia en la corteza terrestre:</translation>
     </message>
     <message>
         <source>Facts about %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – datos de interés</translation>
     </message>
 </context>
 <context>
     <name>FormulaError</name>
     <message>
         <source>unknown element %s</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento desconocido %s</translation>
     </message>
     <message>
         <source>unexpected character %s</source>
-        <translation type="unfinished"></translation>
+        <translation>carácter inesperado %s</translation>
     </message>
     <message>
         <source>unclosed %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s sin cerrar</translation>
     </message>
     <message>
         <source>unmatched %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s de más</translation>
     </message>
     <message>
         <source>mismatched %s</source>
-        <translation type="unfinished"></translation>
+        <translation>cierre %s incorrecto</translation>
     </message>
     <message>
         <source>empty group</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo vacío</translation>
     </message>
     <message>
         <source>separator %s inside a group</source>
-        <translation type="unfinished"></translation>
+        <translation>separador %s dentro de un grupo</translation>
     </message>
     <message>
         <source>count of zero</source>
-        <translation type="unfinished"></translation>
+        <translation>cantidad igual a cero</translation>
     </message>
     <message>
         <source>count %s too large</source>
-        <translation type="unfinished"></translation>
+        <translation>cantidad %s demasiado grande</translation>
     </message>
     <message>
         <source>count %s with nothing to count</source>
-        <translation type="unfinished"></translation>
+        <translation>cantidad %s sin nada que contar</translation>
     </message>
     <message>
         <source>nothing before %s</source>
-        <translation type="unfinished"></translation>
+        <translation>nada antes de %s</translation>
     </message>
     <message>
         <source>nothing after %s</source>
-        <translation type="unfinished"></translation>
+        <translation>nada después de %s</translation>
     </message>
     <message>
         <source>no element</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un elemento</translation>
     </message>
     <message>
         <source>groups nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados grupos anidados</translation>
     </message>
     <message>
         <source>mass too large</source>
-        <translation type="unfinished"></translation>
+        <translation>masa demasiado grande</translation>
     </message>
     <message>
         <source>%s at %d</source>
-        <translation type="unfinished"></translation>
+        <translation>%s en la posición %d</translation>
     </message>
 </context>
 <context>
     <name>Graph</name>
     <message>
         <source>Atomic Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atómico</translation>
     </message>
     <message>
         <source>atomic mass units</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de masa atómica</translation>
     </message>
     <message>
         <source>Atomic Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica</translation>
     </message>
     <message>
         <source>grams/cc</source>
-        <translation type="unfinished"></translation>
+        <translation>gramos/cm³</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Heat of Vaporization</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor de vaporización</translation>
     </message>
     <message>
         <source>Heat of Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor de fusión</translation>
     </message>
     <message>
         <source>Specific Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor específico</translation>
     </message>
     <message>
         <source>Thermal Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductividad térmica</translation>
     </message>
     <message>
         <source>Linear Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatación lineal</translation>
     </message>
     <message>
         <source>Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión</translation>
     </message>
     <message>
         <source>Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ebullición</translation>
     </message>
     <message>
         <source>Angstroms</source>
-        <translation type="unfinished"></translation>
+        <translation>angstroms</translation>
     </message>
     <message>
         <source>Atomic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio atómico</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio covalente</translation>
     </message>
     <message>
         <source>microGauss</source>
-        <translation type="unfinished"></translation>
+        <translation>microgauss</translation>
     </message>
     <message>
         <source>Magnetic Susceptibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Susceptibilidad magnética</translation>
     </message>
     <message>
         <source>nanoOhms</source>
-        <translation type="unfinished"></translation>
+        <translation>nanoohmios</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistividad</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinidad electrónica</translation>
     </message>
     <message>
         <source>Electric Dipole Polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizabilidad dipolar eléctrica</translation>
     </message>
     <message>
         <source>Photoelectric Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de extracción</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronegatividad</translation>
     </message>
     <message>
         <source>Number of Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de isótopos</translation>
     </message>
 </context>
 <context>
     <name>HalfLifeUnit</name>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
 </context>
 <context>
     <name>IsotopePage</name>
     <message>
         <source>Spontaneous Fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisión espontánea</translation>
     </message>
     <message>
         <source>Spont. Fission</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisión espont.</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>FE</translation>
     </message>
     <message>
         <source>Isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Isótopo</translation>
     </message>
     <message>
         <source>Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Desintegr.</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <source>Half Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Semivida</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Abundancia</translation>
     </message>
     <message>
         <source>Abundance</source>
-        <translation type="unfinished"></translation>
+        <translation>natural</translation>
     </message>
 </context>
 <context>
     <name>Legend</name>
     <message>
         <source>Ferromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferromagnético</translation>
     </message>
     <message>
         <source>Not Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inestable</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>grams/cc</source>
-        <translation type="unfinished"></translation>
+        <translation>gramos/cm³</translation>
     </message>
     <message>
         <source>Heat of Vaporization</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor de vaporización</translation>
     </message>
     <message>
         <source>Heat of Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor de fusión</translation>
     </message>
     <message>
         <source>Specific Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor específico</translation>
     </message>
     <message>
         <source>Thermal Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductividad térmica</translation>
     </message>
     <message>
         <source>Thermal Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatación térmica</translation>
     </message>
     <message>
         <source>Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión</translation>
     </message>
     <message>
         <source>Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ebullición</translation>
     </message>
     <message>
         <source>Atomic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio atómico</translation>
     </message>
     <message>
         <source>Angstroms</source>
-        <translation type="unfinished"></translation>
+        <translation>angstroms</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio covalente</translation>
     </message>
     <message>
         <source>Magnetic Susceptibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Susceptibilidad magnética</translation>
     </message>
     <message>
         <source>microGauss</source>
-        <translation type="unfinished"></translation>
+        <translation>microgauss</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistividad</translation>
     </message>
     <message>
         <source>nanoOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>nanoohmios</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinidad electrónica</translation>
     </message>
     <message>
         <source>Electric Dipole Polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizabilidad dipolar eléctrica</translation>
     </message>
     <message>
         <source>Photoelectric Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de extracción</translation>
     </message>
     <message>
         <source>Electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronegatividad (Pauling)</translation>
     </message>
     <message>
         <source>Alkali metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales alcalinos</translation>
     </message>
     <message>
         <source>Alkaline earth metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales alcalinotérreos</translation>
     </message>
     <message>
         <source>Transition metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales de transición</translation>
     </message>
     <message>
         <source>Other metals</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros metales</translation>
     </message>
     <message>
         <source>Nonmetals</source>
-        <translation type="unfinished"></translation>
+        <translation>No metales</translation>
     </message>
     <message>
         <source>Noble gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Gases nobles</translation>
     </message>
     <message>
         <source>Lanthanide series</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantánidos</translation>
     </message>
     <message>
         <source>Actinide series</source>
-        <translation type="unfinished"></translation>
+        <translation>Actínidos</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
 </context>
 <context>
     <name>PhysicalPage</name>
     <message>
         <source>Crystal Structure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura cristalina:</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad:</translation>
     </message>
     <message>
         <source>Heat Of Vaporization:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Calor de vaporización:</translation>
     </message>
     <message>
         <source>Heat Of Fusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor de fusión:</translation>
     </message>
     <message>
         <source>Specific Heat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor específico:</translation>
     </message>
     <message>
         <source>Thermal Conductivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductividad térmica:</translation>
     </message>
     <message>
         <source>Linear Expansion Coef: </source>
-        <translation type="unfinished"></translation>
+        <translation>Coef. de dilatación lineal:</translation>
     </message>
     <message>
         <source>Melting Point: </source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión:</translation>
     </message>
     <message>
         <source>Boiling Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ebullición:</translation>
     </message>
     <message>
         <source>Atomic Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio atómico:</translation>
     </message>
     <message>
         <source>Covalent Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio covalente:</translation>
     </message>
     <message>
         <source>Susceptibility:</source>
-        <translation type="unfinished"></translation>
+        <translation>Susceptibilidad:</translation>
     </message>
     <message>
         <source>Resistivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistividad:</translation>
     </message>
     <message>
         <source>Electron Affinity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinidad electrónica:</translation>
     </message>
     <message>
         <source>Electric Dipole Polariz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizab. dipolar eléctrica:</translation>
     </message>
     <message>
         <source>Photoelectric Work:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de extracción:</translation>
     </message>
     <message>
         <source>Pauling Electronegativity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronegatividad (Pauling):</translation>
     </message>
     <message>
         <source>Oxidation State(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados de oxidación:</translation>
     </message>
     <message>
         <source>Ionization Potentials:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenciales de ionización:</translation>
     </message>
     <message>
         <source>Ferromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferromagnético</translation>
     </message>
     <message>
         <source>%g microGauss</source>
-        <translation type="unfinished"></translation>
+        <translation>%g microgauss</translation>
     </message>
     <message>
         <source>%g nanoOhm</source>
-        <translation type="unfinished"></translation>
+        <translation>%g nanoohmios</translation>
     </message>
     <message>
         <source>Not Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inestable</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>ShellsPage</name>
     <message>
         <source>Electron Configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración electrónica:</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Atomic Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masa atómica</translation>
     </message>
     <message>
         <source>&amp;Density</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Densidad</translation>
     </message>
     <message>
         <source>Heat of &amp;Vaporization</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor de &amp;vaporización</translation>
     </message>
     <message>
         <source>Heat of &amp;Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor de &amp;fusión</translation>
     </message>
     <message>
         <source>Specific &amp;Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Calor es&amp;pecífico</translation>
     </message>
     <message>
         <source>Thermal &amp;Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conductividad térmica</translation>
     </message>
     <message>
         <source>Linear E&amp;xpansion Coeff</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de dilatación &amp;lineal</translation>
     </message>
     <message>
         <source>Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de fusión</translation>
     </message>
     <message>
         <source>Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ebullición</translation>
     </message>
     <message>
         <source>Atomic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio atómico</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio covalente</translation>
     </message>
     <message>
         <source>Magnetic Susceptibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Susceptibilidad magnética</translation>
     </message>
     <message>
         <source>Resistivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistividad</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinidad electrónica</translation>
     </message>
     <message>
         <source>Electric Dipole Polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizabilidad dipolar eléctrica</translation>
     </message>
     <message>
         <source>&amp;State</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estado</translation>
     </message>
     <message>
         <source>Photoelectric Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de extracción</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronegatividad</translation>
     </message>
     <message>
         <source>Crystal Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura cristalina</translation>
     </message>
     <message>
         <source>Number of Isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de isótopos</translation>
     </message>
 </context>
 <context>
     <name>XRayPage</name>
     <message>
         <source>Fluorescence Emission Energies</source>
-        <translation type="unfinished"></translation>
+        <translation>Energías de emisión de fluorescencia</translation>
     </message>
     <message>
         <source>Binding Energies</source>
-        <translation type="unfinished"></translation>
+        <translation>Energías de enlace</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CAboutDlg</name>
     <message>
         <source>About The Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de The Quorvin</translation>
     </message>
     <message>
         <source>© 2026 The Quorvin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 los desarrolladores de The Quorvin</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CMainFrame</name>
     <message>
         <source>Molecular Weight Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de masa molecular</translation>
     </message>
     <message>
         <source>Type a chemical formula, such as CuSO4.5H2O, to see its molar mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una fórmula química, como CuSO4.5H2O, para ver su masa molar.</translation>
     </message>
     <message>
         <source>The molar mass of the formula, or &quot;Formula Error&quot; with the reason in the status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa molar de la fórmula, o «Error en la fórmula» con el motivo en la barra de estado.</translation>
     </message>
     <message>
         <source>Composition: atoms and mass percentage of each element</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición: átomos y porcentaje en masa de cada elemento</translation>
     </message>
     <message>
         <source>Shows each element of the formula with its atoms, mass and mass percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra cada elemento de la fórmula con sus átomos, su masa y su porcentaje en masa.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Print the table or the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la tabla o el gráfico</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>Save the table or the graph as a PNG, SVG or PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la tabla o el gráfico como archivo PNG, SVG o PDF</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Quit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del programa</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda</translation>
     </message>
     <message>
         <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los temas de ayuda</translation>
     </message>
     <message>
         <source>&amp;About Quorvin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Quorvin</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información del programa, número de versión y derechos de autor</translation>
     </message>
     <message>
         <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para obtener ayuda, pulse F1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CTavrelView</name>
     <message>
         <source>The periodic table. Click an element to open its window; choose a property from the View menu to colour the table by it. With the keyboard: the arrow keys move from cell to cell, Enter or Space opens the element, and typing a symbol or a name&apos;s first letters goes to that element.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla periódica. Haga clic en un elemento para abrir su ventana; elija una propiedad en el menú Ver para colorear la tabla según sus valores. Con el teclado: las teclas de flecha pasan de una celda a otra, Intro o Espacio abren el elemento, y al escribir un símbolo o las primeras letras de un nombre se va a ese elemento.</translation>
     </message>
     <message>
         <source>Property graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de propiedades</translation>
     </message>
     <message>
         <source>Periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla periódica</translation>
     </message>
 </context>
 <context>
     <name>quorvin::CompositionDialog</name>
     <message>
         <source>Composition of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición de %1</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ElementWindow</name>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>quorvin::HelpWindow</name>
     <message>
         <source>The Quorvin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de The Quorvin</translation>
     </message>
 </context>
 <context>
     <name>quorvin::TemperatureBox</name>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura en kelvin</translation>
     </message>
     <message>
         <source>Temperature in kelvin (0 to 6000); type a value and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura en kelvin (de 0 a 6000); escriba un valor y pulse Intro</translation>
     </message>
     <message>
         <source>The temperature at which State mode shows each element as solid, liquid or gas, in kelvin. Type a value from 0 to 6000 and press Enter, or use the arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura, en kelvin, a la que el modo Estado muestra cada elemento como sólido, líquido o gas. Escriba un valor de 0 a 6000 y pulse Intro, o use las teclas de flecha.</translation>
     </message>
     <message>
         <source> K</source>
-        <translation type="unfinished"></translation>
+        <translation> K</translation>
     </message>
 </context>
 <context>
     <name>quorvin::TemperatureSlider</name>
     <message>
         <source>The temperature at which State mode shows each element as solid, liquid or gas.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura a la que el modo Estado muestra cada elemento como sólido, líquido o gas.</translation>
     </message>
 </context>
 <context>
     <name>quorvin::ViewMenus</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <source>&amp;Periodic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla periódica</translation>
     </message>
     <message>
         <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
 </context>
 </TS>
