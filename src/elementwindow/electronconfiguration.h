@@ -64,6 +64,10 @@ struct ConfigurationPiece {
     int Y = 0;
 };
 
+// The Shells page's heading over the line, drawn from (10, 150).
+inline constexpr const char* ConfigurationHeading = "Electron Configuration:";
+inline constexpr int ConfigurationHeadingY = 150;
+
 // Where the line starts and where its two rows of text sit.
 inline constexpr int ConfigurationLineX = 10;
 inline constexpr int ConfigurationLabelY = 178;
