@@ -200,7 +200,9 @@ void CMainFrame::SpeakMolecularWeight(const QString& reason)
     // Screen readers hear of each change: both fields describe the result,
     // the formula field because it has the keyboard while one types.
     const QString shown = result_->text();
-    const QString spoken = reason.isEmpty() ? shown : tr("%1: %2").arg(shown, reason);
+    const QString spoken = reason.isEmpty()
+                               ? shown
+                               : tr("%1: %2", "the formula's result, then the reason of its error").arg(shown, reason);
     result_->setAccessibleDescription(spoken);
     formula_->setAccessibleDescription(spoken);
 }

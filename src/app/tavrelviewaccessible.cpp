@@ -10,6 +10,7 @@
 #include "app/menucommands.h"
 #include "app/tavrelview.h"
 #include "data/elementstore.h"
+#include "data/translation.h"
 #include "graph/graphproperty.h"
 #include "table/celldescription.h"
 
@@ -27,7 +28,7 @@ QString ModeName(DisplayMode mode)
 {
     for (const ViewCommand& command : ViewCommands) {
         if (command.DisplayMode == mode)
-            return QString::fromLatin1(command.Text).remove(QLatin1Char('&'));
+            return QString::fromStdString(Translate("ViewMenu", command.Text)).remove(QLatin1Char('&'));
     }
     return {};
 }
@@ -149,8 +150,7 @@ public:
             return nullptr;
         QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
         if (id == 0)
-            id = QAccessible::registerAccessibleInterface(
-                new CellPart(view_, const_cast<TablePart*>(this), index + 1));
+            id = QAccessible::registerAccessibleInterface(new CellPart(view_, const_cast<TablePart*>(this), index + 1));
         return QAccessible::accessibleInterface(id);
     }
     int indexOfChild(const QAccessibleInterface* part) const override
@@ -197,7 +197,7 @@ public:
             return CTavrelView::tr("Property graph");
         if (t == QAccessible::Description && view_) {
             if (const std::optional<GraphProperty> property = GraphPropertyFor(view_->State().DisplayMode))
-                return QString::fromUtf8(property->Title);
+                return QString::fromStdString(Translate("Graph", property->Title));
         }
         return {};
     }
@@ -216,7 +216,8 @@ public:
 class TavrelViewAccessible : public QAccessibleWidget {
 public:
     explicit TavrelViewAccessible(CTavrelView* view)
-        : QAccessibleWidget(view, QAccessible::Client), shownGraph_(view->State().GraphShown)
+        : QAccessibleWidget(view, QAccessible::Client),
+          shownGraph_(view->State().GraphShown)
     {
     }
     TavrelViewAccessible(const TavrelViewAccessible&) = delete;
@@ -312,8 +313,8 @@ private:
     QAccessibleInterface* Part(QAccessible::Id& id) const
     {
         if (id == 0)
-            id = QAccessible::registerAccessibleInterface(
-                new PartType(View(), const_cast<TavrelViewAccessible*>(this)));
+            id =
+                QAccessible::registerAccessibleInterface(new PartType(View(), const_cast<TavrelViewAccessible*>(this)));
         return QAccessible::accessibleInterface(id);
     }
 

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/translation.h"
+
 namespace quorvin {
 
 inline constexpr int SubshellCount = 19;
@@ -65,7 +67,7 @@ struct ConfigurationPiece {
 };
 
 // The Shells page's heading over the line, drawn from (10, 150).
-inline constexpr const char* ConfigurationHeading = "Electron Configuration:";
+inline constexpr const char* ConfigurationHeading = QUORVIN_TRANSLATABLE("ShellsPage", "Electron Configuration:");
 inline constexpr int ConfigurationHeadingY = 150;
 
 // Where the line starts and where its two rows of text sit.

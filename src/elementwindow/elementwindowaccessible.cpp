@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "data/elementstore.h"
+#include "data/translation.h"
 #include "elementwindow/electronconfiguration.h"
 #include "elementwindow/elementwindow.h"
 #include "elementwindow/factspagepainter.h"
@@ -148,14 +149,16 @@ private:
 class PageTabPart : public WindowPart, public QAccessibleActionInterface {
 public:
     PageTabPart(ElementWindow* window, QAccessibleInterface* parent, ElementPage page)
-        : WindowPart(window, parent), page_(page)
+        : WindowPart(window, parent),
+          page_(page)
     {
     }
 
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromUtf8(PageTitle(page_)) : QString();
+        return t == QAccessible::Name ? QString::fromStdString(Translate("ElementWindow", PageTitle(page_)))
+                                      : QString();
     }
     QRect rect() const override { return OnScreen(TabRect(page_, ElementWindowClientSize)); }
     QAccessible::State state() const override
@@ -230,7 +233,9 @@ private:
 class PageLinePart : public WindowPart, public QAccessibleTextInterface, public QAccessibleActionInterface {
 public:
     PageLinePart(ElementWindow* window, QAccessibleInterface* parent, PageLine line)
-        : WindowPart(window, parent), line_(std::move(line)), text_(FromUtf8(line_.Text))
+        : WindowPart(window, parent),
+          line_(std::move(line)),
+          text_(FromUtf8(line_.Text))
     {
     }
 
@@ -314,7 +319,7 @@ public:
             return {};
         const ElementWindowState& state = window_->State();
         if (t == QAccessible::Name)
-            return QString::fromUtf8(PageTitle(state.Page));
+            return QString::fromStdString(Translate("ElementWindow", PageTitle(state.Page)));
         if (t == QAccessible::Description && HasActiveCorner(state)) {
             const PageHalf half = state.Page == ElementPage::IsotopePage ? state.IsotopeHalf : state.XRayHalf;
             return half == PageHalf::First ? ElementWindow::tr("First half") : ElementWindow::tr("Second half");

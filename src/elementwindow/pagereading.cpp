@@ -108,8 +108,8 @@ std::vector<PageLine> ReadPhysicalPage(const PhysicalPageLayout& layout, Rect pa
     std::vector<PageLine> lines;
     for (const PlacedText& label : layout.Labels) {
         const int top = label.Y - 1;
-        lines.push_back({PageLine::Kind::Text, LabelledLine(label.Text, values[label.Y]),
-                         RowArea(page, top, PhysicalLinePitch)});
+        lines.push_back(
+            {PageLine::Kind::Text, LabelledLine(label.Text, values[label.Y]), RowArea(page, top, PhysicalLinePitch)});
     }
     return lines;
 }
@@ -137,7 +137,8 @@ std::vector<PageLine> ReadIsotopePage(const IsotopePageLayout& layout, Size clie
     std::map<int, std::string> titles;
     int titlesTop = client.Height;
     for (auto& [x, parts] : columns) {
-        std::stable_sort(parts.begin(), parts.end(), [](const PlacedText* a, const PlacedText* b) { return a->Y < b->Y; });
+        std::stable_sort(parts.begin(), parts.end(),
+                         [](const PlacedText* a, const PlacedText* b) { return a->Y < b->Y; });
         std::vector<std::string> words;
         for (const PlacedText* part : parts) {
             words.push_back(Tidied(part->Text));
@@ -150,8 +151,8 @@ std::vector<PageLine> ReadIsotopePage(const IsotopePageLayout& layout, Size clie
     std::vector<std::string> header;
     for (const auto& [x, title] : titles)
         header.push_back(title);
-    lines.push_back({PageLine::Kind::Heading, Joined(header, ", "),
-                     {5, titlesTop, client.Width - 6, IsotopeFirstRowY - 2}});
+    lines.push_back(
+        {PageLine::Kind::Heading, Joined(header, ", "), {5, titlesTop, client.Width - 6, IsotopeFirstRowY - 2}});
 
     const auto cell = [&titles](int x, const std::string& value) {
         const std::string shown = Tidied(value);
@@ -179,7 +180,7 @@ PageLine ReadConfigurationLine(const std::vector<ConfigurationPiece>& pieces, Re
             configuration += ' ';
         configuration += piece.Text;
     }
-    std::string text = ConfigurationHeading;
+    std::string text = Translate("ShellsPage", ConfigurationHeading);
     const std::string terms = Tidied(configuration);
     if (!terms.empty())
         text += " " + terms;
@@ -194,8 +195,8 @@ std::vector<PageLine> ReadFactsPage(const FactsPageLayout& layout, Rect page)
     constexpr int DescriptionLineHeight = 16;
     std::vector<PageLine> lines;
     for (const FactLine& fact : layout.Facts)
-        lines.push_back({PageLine::Kind::Text, LabelledLine(fact.Label, {Tidied(fact.Value)}),
-                         RowArea(page, fact.Y, FactHeight)});
+        lines.push_back(
+            {PageLine::Kind::Text, LabelledLine(fact.Label, {Tidied(fact.Value)}), RowArea(page, fact.Y, FactHeight)});
     lines.push_back({PageLine::Kind::Heading, Tidied(layout.Title.Text), RowArea(page, layout.Title.Y, TitleHeight)});
     // A wrapped line carries the blank it was broken at.
     std::string paragraph;

@@ -92,7 +92,8 @@ void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, const Nucl
     const Rgb previousColour = dc.SetTextColor(Black);
     DrawElectronConfiguration(dc, element.AtomicNumber);
     DrawTextInFont(dc, ConfigurationLineX, ConfigurationHeadingY,
-                   MakeFont("Times New Roman Bold", PixelHeightForTenths(125)), ConfigurationHeading);
+                   MakeFont("Times New Roman Bold", PixelHeightForTenths(125)),
+                   Translate("ShellsPage", ConfigurationHeading));
     dc.FillRect({5, 168, w - 6, 169}, White);
     dc.FillRect({5, 193, w - 6, client.Height - 5}, White);
     DrawAtom(dc, element, nucleus);

@@ -54,7 +54,7 @@ TEST(PhysicalPageWords, EachLabelWithTheValuesOfItsRow)
     fe.MeltingPoint = 1535.0;
     fe.MagneticSusceptibility = Ferromagnetic;
     fe.Polarizability = 8.4;
-    const std::int32_t states[MaxOxidationStates] = {2, 3, NoDataInt, NoDataInt, NoDataInt,
+    const std::int32_t states[MaxOxidationStates] = {2,         3,         NoDataInt, NoDataInt, NoDataInt,
                                                      NoDataInt, NoDataInt, NoDataInt, NoDataInt, NoDataInt};
     std::copy(std::begin(states), std::end(states), std::begin(fe.OxidationStates));
     fe.IonizationPotentials[0] = 7.87;
@@ -96,7 +96,8 @@ TEST(IsotopePageWords, RowsUnderTheirColumnTitlesAndLinksToTheirProducts)
     const std::vector<PageLine> lines =
         ReadIsotopePage(LayOutIsotopePage(h, PageHalf::Single, ElementWindowClientSize), ElementWindowClientSize);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], (PageLine{PageLine::Kind::Heading, "Isotope, Decay Product, Half Life, Natural Abundance",
+    EXPECT_EQ(lines[0], (PageLine{PageLine::Kind::Heading,
+                                  "Isotope, Decay Product, Half Life, Natural Abundance",
                                   {5, 146, 339, 173}}));
     EXPECT_EQ(lines[1], (PageLine{PageLine::Kind::Text, "1 H 1, Natural Abundance: 99.9885 %", {6, 173, 339, 188}}));
     EXPECT_EQ(lines[2].What, PageLine::Kind::Link);
