@@ -38,6 +38,7 @@ if [ "$action" = test ]; then
     packages+=(clang libclang-rt-14-dev)          # the calculator's fuzz target
     packages+=(appstream man-db bash-completion)  # the checks of the installed files
     packages+=(xvfb xauth python3-xlib)           # the stress test on a real X server
+    packages+=(dbus at-spi2-core python3-pyatspi) # the screen reader test over AT-SPI
 fi
 if [ "$action" = test ] || [ "$action" = package ]; then
     packages+=(dpkg-dev lintian)  # the package's dependencies and its checks
@@ -140,6 +141,8 @@ if [ "$action" = package ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
+# Its tools are installed above: the screen reader test must run, not skip.
+export QUORVIN_ATSPI_REQUIRED=1
 
 echo "== Formatting"
 tools/check_format.sh

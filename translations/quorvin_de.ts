@@ -1887,6 +1887,19 @@ Ein interaktives Periodensystem der Elemente.
         <source>For Help, press F1</source>
         <translation>Drücken Sie F1, um Hilfe zu erhalten</translation>
     </message>
+    <message>
+        <source>Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the formula&apos;s result, then the reason of its error</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvin::CTavrelView</name>
@@ -1931,6 +1944,30 @@ Ein interaktives Periodensystem der Elemente.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Electrons in each shell: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the other half of the page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

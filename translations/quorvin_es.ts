@@ -1884,6 +1884,19 @@ Tabla periódica interactiva de los elementos.
         <source>For Help, press F1</source>
         <translation>Para obtener ayuda, pulse F1</translation>
     </message>
+    <message>
+        <source>Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the formula&apos;s result, then the reason of its error</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvin::CTavrelView</name>
@@ -1928,6 +1941,30 @@ Tabla periódica interactiva de los elementos.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Electrons in each shell: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the other half of the page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1885,6 +1885,19 @@ Tableau périodique interactif des éléments.
         <source>For Help, press F1</source>
         <translation>Pour obtenir de l’aide, appuyez sur F1</translation>
     </message>
+    <message>
+        <source>Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the formula&apos;s result, then the reason of its error</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvin::CTavrelView</name>
@@ -1929,6 +1942,30 @@ Tableau périodique interactif des éléments.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Electrons in each shell: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the other half of the page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -90,12 +90,14 @@ void CMainFrame::CreateCalculatorBar()
     formula_->setMaxLength(std::numeric_limits<int>::max());
     formula_->setGeometry(DialogUnits(101, 1, 132, 14));
     formula_->setWhatsThis(tr("Type a chemical formula, such as CuSO4.5H2O, to see its molar mass."));
+    formula_->setAccessibleName(tr("Formula"));
     result_ = new QLineEdit(bar);
     result_->setObjectName("ResultField");
     result_->setGeometry(DialogUnits(244, 1, 136, 14));
     result_->setReadOnly(true);
     result_->setFrame(false);
     result_->setWhatsThis(tr("The molar mass of the formula, or \"Formula Error\" with the reason in the status bar."));
+    result_->setAccessibleName(tr("Molar mass"));
     composition_ = new QToolButton(bar);
     composition_->setObjectName("CompositionButton");
     composition_->setText(QStringLiteral("%"));
@@ -179,16 +181,30 @@ void CMainFrame::UpdateMolecularWeight()
     const FormulaResult result = EvaluateFormula(text.toStdString());
     result_->setText(QString::fromStdString(FormulaResultText(result)));
     composition_->setEnabled(result.Ok());
+    QString reason;
     if (result.Ok()) {
         result_->setToolTip({});
         formula_->setToolTip({});
         statusBar()->clearMessage();
     } else {
-        const QString reason = QString::fromStdString(FormulaErrorMessage(*result.Error));
+        reason = QString::fromStdString(FormulaErrorMessage(*result.Error));
         result_->setToolTip(reason);
         formula_->setToolTip(reason);
         statusBar()->showMessage(reason);
     }
+    SpeakMolecularWeight(reason);
+}
+
+void CMainFrame::SpeakMolecularWeight(const QString& reason)
+{
+    // Screen readers hear of each change: both fields describe the result,
+    // the formula field because it has the keyboard while one types.
+    const QString shown = result_->text();
+    const QString spoken = reason.isEmpty()
+                               ? shown
+                               : tr("%1: %2", "the formula's result, then the reason of its error").arg(shown, reason);
+    result_->setAccessibleDescription(spoken);
+    formula_->setAccessibleDescription(spoken);
 }
 
 void CMainFrame::ShowComposition()

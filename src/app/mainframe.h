@@ -58,6 +58,8 @@ private:
     void CreateCalculatorBar();
     void CreateStatusBar();
     static QString IdlePrompt();
+    // Tells screen readers the result field's text and the reason of an error.
+    void SpeakMolecularWeight(const QString& reason);
     void TrimHeap();
 
     ViewStateModel model_;

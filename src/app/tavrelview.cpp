@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "app/drawings.h"
+#include "app/tavrelviewaccessible.h"
 #include "app/temperaturebox.h"
 #include "app/temperatureslider.h"
 #include "graph/graphpainter.h"
@@ -78,6 +79,8 @@ char TypedLetter(const QKeyEvent& event)
 
 CTavrelView::CTavrelView(ViewStateModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
+    // Before the view first shows, when Qt asks for its interface.
+    InstallTavrelViewAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setWhatsThis(tr("The periodic table. Click an element to open its window; choose a property from the "
@@ -102,7 +105,6 @@ CTavrelView::CTavrelView(ViewStateModel& model, QWidget* parent) : QWidget(paren
     connect(box_, &QAbstractSpinBox::editingFinished, &model_, [this] { TemperatureControlMoved(box_->value()); });
     connect(&model_, &ViewStateModel::changed, this, &CTavrelView::StateChanged);
     typingClock_.start();
-    UpdateAccessibleName();
     // The table, not the calculator's field, has the keyboard when the window opens.
     setFocus();
 }
@@ -142,7 +144,7 @@ void CTavrelView::TemperatureControlMoved(int kelvin)
 void CTavrelView::StateChanged()
 {
     SyncTemperatureControls();
-    UpdateAccessibleName();
+    AnnounceViewState(this);
     update();
 }
 
@@ -180,13 +182,8 @@ void CTavrelView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint p = event->position().toPoint();
-        if (const int z = HitTestTable(layout_, State(), p.x(), p.y()); z > 0) {
-            // The keyboard carries on from the element clicked.
-            focus_ = z;
-            UpdateAccessibleName();
-            update();
-            emit elementActivated(z);
-        }
+        if (const int z = CellAt(p); z > 0)
+            ActivateElement(z);
     }
     QWidget::mouseReleaseEvent(event);
 }
@@ -227,28 +224,43 @@ void CTavrelView::FocusElement(int z)
         return;
     focus_ = z;
     frameShown_ = true;
-    UpdateAccessibleName();
-    QAccessibleEvent focused(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focused);
+    AnnounceViewFocus(this);
     update();
 }
 
-void CTavrelView::UpdateAccessibleName()
+void CTavrelView::ActivateElement(int z)
 {
-    QString name;
-    if (State().GraphShown)
-        name = tr("Property graph");
-    else if (frameShown_)
-        name = QString::fromStdString(CellAccessibleName(focus_, State().DisplayMode, State().CurrentTemperature));
-    else
-        name = tr("Periodic table");
-    if (name != accessibleName())
-        setAccessibleName(name);  // tells screen readers the name changed
+    if (z < 1 || z > LastElement)
+        return;
+    // The keyboard carries on from the element clicked.
+    focus_ = z;
+    update();
+    emit elementActivated(z);
+}
+
+Rect CTavrelView::CellRect(int z) const
+{
+    return ElementCellRect(layout_, z);
+}
+
+int CTavrelView::CellAt(QPoint p) const
+{
+    return HitTestTable(layout_, State(), p.x(), p.y());
 }
 
 void CTavrelView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    // Qt tells screen readers of the view's own focus once this returns;
+    // what has the focus inside it is told after that, so they read it last.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus())
+                    AnnounceViewFocus(this);
+            },
+            Qt::QueuedConnection);
     update();
 }
 

@@ -12,9 +12,9 @@
 // framed element's window; letters typed in quick succession move the frame
 // to the element whose symbol or name they spell. The frame is drawn only
 // while the view has focus and the table is shown, and only here, after the
-// shared painting, so no saved or printed drawing ever carries it. The
-// framed cell's name and value are the view's accessible name, announced as
-// the focus moves.
+// shared painting, so no saved or printed drawing ever carries it. Screen
+// readers find the table as a list of element cells, the framed one focused
+// and announced as the frame moves (tavrelviewaccessible.h).
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -42,10 +42,21 @@ public:
     TemperatureSlider* Slider() const { return slider_; }
     TemperatureBox* KelvinBox() const { return box_; }
 
+    const ViewState& State() const;
+
     // The element the keyboard focus is on (1..118), and whether its frame
     // shows: not before the first key.
     int FocusedElement() const { return focus_; }
     bool FocusFrameShown() const { return frameShown_; }
+    // Shows the frame on element z and tells screen readers.
+    void FocusElement(int z);
+    // Opens element z's window as a click on its cell does.
+    void ActivateElement(int z);
+
+    // Where element z's cell lies in the view, and the element whose cell
+    // holds point p (0 for none), as the table is laid out now.
+    Rect CellRect(int z) const;
+    int CellAt(QPoint p) const;
 
     // The tool tip for a point of the view: the cell's element, or on the
     // graph the nearest element; empty where there is none.
@@ -70,12 +81,7 @@ private:
     void SyncTemperatureControls();
     void PlaceTemperatureControls();
     void TemperatureControlMoved(int kelvin);
-    // Shows the frame on z and tells screen readers.
-    void FocusElement(int z);
-    void UpdateAccessibleName();
     void PaintFocusFrame(DeviceContext& dc) const;
-
-    const ViewState& State() const;
 
     ViewStateModel& model_;
     TableLayout layout_;

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/translation.h"
+
 namespace quorvin {
 
 inline constexpr int SubshellCount = 19;
@@ -63,6 +65,10 @@ struct ConfigurationPiece {
     int X = 0;
     int Y = 0;
 };
+
+// The Shells page's heading over the line, drawn from (10, 150).
+inline constexpr const char* ConfigurationHeading = QUORVIN_TRANSLATABLE("ShellsPage", "Electron Configuration:");
+inline constexpr int ConfigurationHeadingY = 150;
 
 // Where the line starts and where its two rows of text sit.
 inline constexpr int ConfigurationLineX = 10;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "data/elementstore.h"
+#include "elementwindow/elementwindowaccessible.h"
 #include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/windowpainter.h"
@@ -39,6 +40,8 @@ ElementWindow::ElementWindow(int z, ElementPage page, const ViewStateModel& view
       state_(InitialWindowState(element_, page)),
       shownBand_(BandColour())
 {
+    // Before the window's first show, when Qt asks for its interface.
+    InstallElementWindowAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     // Every pixel is painted by us: nothing to erase first.
@@ -121,6 +124,16 @@ void ElementWindow::ChoosePage(ElementPage page)
     }
 }
 
+void ElementWindow::TurnHalf()
+{
+    ApplyOutcome(quorvin::TurnHalf(state_));
+}
+
+void ElementWindow::OpenProduct(int z)
+{
+    emit productActivated(z);
+}
+
 void ElementWindow::ApplyOutcome(const ClickOutcome& outcome)
 {
     if (outcome.ChosenTab)
@@ -130,9 +143,17 @@ void ElementWindow::ApplyOutcome(const ClickOutcome& outcome)
         nucleus_.clear();
         nucleusShown_ = false;
         update();
+        AnnouncePageShown(this);
     }
     if (outcome.OpenProduct)
         emit productActivated(*outcome.OpenProduct);
+}
+
+bool ElementWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        AnnounceWindowActive(this);
+    return QWidget::event(event);
 }
 
 void ElementWindow::paintEvent(QPaintEvent*)

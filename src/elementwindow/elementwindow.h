@@ -9,7 +9,8 @@
 // Ctrl+P prints and Ctrl+E exports what the window shows; Escape closes it.
 // Print, export and the pages are also on the right button's menu. The
 // header band follows the view state; the window carries the application's
-// icon and deletes itself when closed.
+// icon and deletes itself when closed. Screen readers find its tabs, page
+// and lines as elementwindowaccessible.h describes.
 
 #include <QWidget>
 
@@ -43,6 +44,10 @@ public:
 
     // Shows `page` as a click on its tab does.
     void ChoosePage(ElementPage page);
+    // Shows the other half of the page as a click on the turned corner does.
+    void TurnHalf();
+    // Asks for element z's window (0..118) as a click on its product link does.
+    void OpenProduct(int z);
 
 signals:
     // A tab or a page key chose a page (also the one shown).
@@ -53,6 +58,7 @@ signals:
     void moved(Point where);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

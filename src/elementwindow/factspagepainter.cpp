@@ -1,6 +1,5 @@
 #include "elementwindow/factspagepainter.h"
 
-#include "elementwindow/factspagelayout.h"
 #include "paint/devicecontext.h"
 #include "paint/textdrawing.h"
 
@@ -39,11 +38,16 @@ void DrawDescription(DeviceContext& dc, const FactsPageLayout& layout)
 
 }  // namespace
 
-void PaintFactsPage(DeviceContext& dc, const ElementRecord& element, Rect page)
+FactsPageLayout LayOutFactsPageAsDrawn(DeviceContext& dc, const ElementRecord& element, Rect page)
 {
     const QFont descriptionFont = MakeFont(PageFont, DescriptionSize, false);
-    const FactsPageLayout layout = LayOutFactsPage(
-        element, page, [&](std::string_view text) { return TextExtentIn(dc, descriptionFont, text).Width; });
+    return LayOutFactsPage(element, page,
+                           [&](std::string_view text) { return TextExtentIn(dc, descriptionFont, text).Width; });
+}
+
+void PaintFactsPage(DeviceContext& dc, const ElementRecord& element, Rect page)
+{
+    const FactsPageLayout layout = LayOutFactsPageAsDrawn(dc, element, page);
     const Rgb previousColour = dc.SetTextColor(Black);
     DrawRules(dc, layout);
     DrawFacts(dc, layout);

@@ -4,6 +4,7 @@
 // into the page rectangle.
 
 #include "data/elementrecord.h"
+#include "elementwindow/factspagelayout.h"
 #include "paint/geometry.h"
 
 namespace quorvin {
@@ -11,5 +12,9 @@ namespace quorvin {
 class DeviceContext;
 
 void PaintFactsPage(DeviceContext& dc, const ElementRecord& element, Rect page);
+
+// The page's layout as PaintFactsPage draws it on `dc`: the description
+// wrapped by the widths of its font there.
+FactsPageLayout LayOutFactsPageAsDrawn(DeviceContext& dc, const ElementRecord& element, Rect page);
 
 }  // namespace quorvin

@@ -3,7 +3,6 @@
 #include <QFont>
 
 #include "elementwindow/atomgeometry.h"
-#include "elementwindow/electronconfiguration.h"
 #include "elementwindow/windowlayout.h"
 #include "elementwindow/windowpainter.h"
 #include "paint/devicecontext.h"
@@ -11,15 +10,31 @@
 
 namespace quorvin {
 
-void DrawElectronConfiguration(DeviceContext& dc, int z)
+namespace {
+
+QFont ConfigurationFont(bool superscript)
 {
-    const QFont labelFont = MakeFont("Times New Roman", PixelHeightForPoints(10));
-    const QFont countFont = MakeFont("Times New Roman", PixelHeightForTenths(85));
+    return superscript ? MakeFont("Times New Roman", PixelHeightForTenths(85))
+                       : MakeFont("Times New Roman", PixelHeightForPoints(10));
+}
+
+}  // namespace
+
+std::vector<ConfigurationPiece> LayOutConfigurationAsDrawn(DeviceContext& dc, int z)
+{
+    const QFont labelFont = ConfigurationFont(false);
+    const QFont countFont = ConfigurationFont(true);
     auto width = [&](std::string_view text, bool superscript) {
         return TextExtentIn(dc, superscript ? countFont : labelFont, text).Width;
     };
-    const int rightEdge = PageRect(dc.ClientSize()).Right;
-    for (const ConfigurationPiece& piece : LayOutConfigurationLine(z, rightEdge, width))
+    return LayOutConfigurationLine(z, PageRect(dc.ClientSize()).Right, width);
+}
+
+void DrawElectronConfiguration(DeviceContext& dc, int z)
+{
+    const QFont labelFont = ConfigurationFont(false);
+    const QFont countFont = ConfigurationFont(true);
+    for (const ConfigurationPiece& piece : LayOutConfigurationAsDrawn(dc, z))
         DrawTextInFont(dc, piece.X, piece.Y, piece.Superscript ? countFont : labelFont, piece.Text);
 }
 
@@ -76,8 +91,9 @@ void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, const Nucl
     dc.FillRect({5, 140, w - 6, 210}, DialogFace);
     const Rgb previousColour = dc.SetTextColor(Black);
     DrawElectronConfiguration(dc, element.AtomicNumber);
-    DrawTextInFont(dc, 10, 150, MakeFont("Times New Roman Bold", PixelHeightForTenths(125)),
-                   Translate("ShellsPage", "Electron Configuration:"));
+    DrawTextInFont(dc, ConfigurationLineX, ConfigurationHeadingY,
+                   MakeFont("Times New Roman Bold", PixelHeightForTenths(125)),
+                   Translate("ShellsPage", ConfigurationHeading));
     dc.FillRect({5, 168, w - 6, 169}, White);
     dc.FillRect({5, 193, w - 6, client.Height - 5}, White);
     DrawAtom(dc, element, nucleus);

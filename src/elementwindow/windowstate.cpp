@@ -42,12 +42,8 @@ int ProductUnder(const ElementWindowState& state, const ElementRecord& element, 
 ClickOutcome ApplyClick(ElementWindowState& state, const ElementRecord& element, Point point, Size client)
 {
     ClickOutcome outcome;
-    if (TurnCornerRect(client).Contains(point.X, point.Y) && HasActiveCorner(state)) {
-        PageHalf& half = state.Page == ElementPage::IsotopePage ? state.IsotopeHalf : state.XRayHalf;
-        half = Turned(half);
-        outcome.Repaint = true;
-        return outcome;
-    }
+    if (TurnCornerRect(client).Contains(point.X, point.Y) && HasActiveCorner(state))
+        return TurnHalf(state);
     for (int i = 0; i < ElementPageCount; ++i) {
         const auto page = static_cast<ElementPage>(i);
         if (TabRect(page, client).Contains(point.X, point.Y))
@@ -56,6 +52,17 @@ ClickOutcome ApplyClick(ElementWindowState& state, const ElementRecord& element,
     const int product = ProductUnder(state, element, point, client);
     if (product >= 0)
         outcome.OpenProduct = product;
+    return outcome;
+}
+
+ClickOutcome TurnHalf(ElementWindowState& state)
+{
+    ClickOutcome outcome;
+    if (!HasActiveCorner(state))
+        return outcome;
+    PageHalf& half = state.Page == ElementPage::IsotopePage ? state.IsotopeHalf : state.XRayHalf;
+    half = Turned(half);
+    outcome.Repaint = true;
     return outcome;
 }
 

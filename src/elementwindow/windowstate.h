@@ -16,6 +16,7 @@ struct ElementWindowState {
     ElementPage Page = ElementPage::PhysicalPage;
     PageHalf IsotopeHalf = PageHalf::Single;
     PageHalf XRayHalf = PageHalf::Single;
+    friend bool operator==(const ElementWindowState&, const ElementWindowState&) = default;
 };
 
 // A new window of `element` on `page`, both halves from the element's data.
@@ -40,6 +41,10 @@ struct ClickOutcome {
 // stay as they were) and it becomes the page later windows open on, also
 // when it is the page shown already.
 ClickOutcome ChoosePage(ElementWindowState& state, ElementPage page);
+
+// Turning the page's corner: on the X-Ray and Isotope pages with two halves
+// the other half shows; elsewhere nothing happens.
+ClickOutcome TurnHalf(ElementWindowState& state);
 
 // The page `steps` tabs to the right of `page` (to the left when negative),
 // wrapping around from Misc. to Physical and back.

@@ -194,29 +194,59 @@ private slots:
         QCOMPARE(frame.View()->grab().toImage().pixelColor(inner), before.pixelColor(inner));
     }
 
-    void focusedCellIsAnnounced()
+    void tableReadsAsElementCells()
     {
         CMainFrame frame;
         QVERIFY(ShowActive(frame));
         CTavrelView* view = frame.View();
-        QCOMPARE(view->accessibleName(), QStringLiteral("Periodic table"));
-
-        // The offscreen platform has no accessibility back end, so the focus
-        // and name-change events the view sends cannot be watched here; what
-        // a screen reader reads on them is the name.
-        Press(view, {"fe"});
-        QCOMPARE(view->accessibleName(), QStringLiteral("Iron, Transition metals"));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
         QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), view->accessibleName());
+        QAccessibleInterface* table = accessible->child(0);
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::List);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Periodic table"));
+        QCOMPARE(table->childCount(), 118);
+        // Before the first key the table itself has the focus.
+        QCOMPARE(accessible->focusChild(), table);
+        QVERIFY(table->state().focused);
+
+        // The offscreen platform has no accessibility back end, so the events
+        // are not sent here (atspi_test hears them); what a screen reader
+        // reads on them is the focused cell.
+        Press(view, {"fe"});
+        QAccessibleInterface* iron = table->child(25);
+        QCOMPARE(accessible->focusChild(), iron);
+        QVERIFY(iron->state().focused);
+        QVERIFY(!table->state().focused);
+        QVERIFY(!table->child(26)->state().focused);
+        QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("Iron, Transition metals"));
+        QCOMPARE(table->indexOfChild(iron), 25);
+        const Rect cell = CellOf(frame, 26);
+        QCOMPARE(iron->rect(),
+                 QRect(view->mapToGlobal(QPoint(cell.Left, cell.Top)), QSize(cell.Width(), cell.Height())));
+        QCOMPARE(table->childAt(iron->rect().center().x(), iron->rect().center().y()), iron);
 
         // The name follows the display mode and, in State mode, the temperature.
         Choose(frame, "&View", "&Density");
-        QCOMPARE(view->accessibleName(), QString::fromStdString(CellAccessibleName(26, DisplayMode::Density, 300)));
+        QCOMPARE(table->text(QAccessible::Description), QStringLiteral("Density"));
+        QCOMPARE(iron->text(QAccessible::Name),
+                 QString::fromStdString(CellAccessibleName(26, DisplayMode::Density, 300)));
         Choose(frame, "&View", "&State");
         view->Slider()->setValue(2000);
-        QCOMPARE(view->accessibleName(), QString::fromStdString(CellAccessibleName(26, DisplayMode::State, 2000)));
-        QVERIFY(view->accessibleName().contains(QStringLiteral("Liquid at 2000 K")));
+        QVERIFY(iron->text(QAccessible::Name).contains(QStringLiteral("Liquid at 2000 K")));
+
+        // A tool's press opens the element's window as a click does.
+        QAccessibleActionInterface* press = table->child(0)->actionInterface();
+        QVERIFY(press);
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(OpenTitles(frame), QStringList({"Hydrogen"}));
+
+        // The graph stands in the table's place.
+        Choose(frame, "&Window", "&Graph");
+        QAccessibleInterface* graph = accessible->child(0);
+        QCOMPARE(graph->role(), QAccessible::Chart);
+        QCOMPARE(graph->text(QAccessible::Name), QStringLiteral("Property graph"));
+        QCOMPARE(accessible->focusChild(), graph);
     }
 
     void toolTipsNameTheElementUnderThePointer_data()
