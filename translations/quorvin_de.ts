@@ -1889,16 +1889,16 @@ Ein interaktives Periodensystem der Elemente.
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>the formula&apos;s result, then the reason of its error</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1947,27 +1947,27 @@ Ein interaktives Periodensystem der Elemente.
     </message>
     <message>
         <source>Electrons in each shell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronen je Schale: %1</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>First half</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Hälfte</translation>
     </message>
     <message>
         <source>Second half</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Hälfte</translation>
     </message>
     <message>
         <source>Turn the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite umblättern</translation>
     </message>
     <message>
         <source>Shows the other half of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die andere Hälfte der Seite</translation>
     </message>
 </context>
 <context>

@@ -1886,16 +1886,16 @@ Tabla periódica interactiva de los elementos.
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>the formula&apos;s result, then the reason of its error</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1944,27 +1944,27 @@ Tabla periódica interactiva de los elementos.
     </message>
     <message>
         <source>Electrons in each shell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrones por capa: %1</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>First half</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera mitad</translation>
     </message>
     <message>
         <source>Second half</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda mitad</translation>
     </message>
     <message>
         <source>Turn the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar la página</translation>
     </message>
     <message>
         <source>Shows the other half of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la otra mitad de la página</translation>
     </message>
 </context>
 <context>

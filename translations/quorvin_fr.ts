@@ -1887,16 +1887,16 @@ Tableau périodique interactif des éléments.
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>the formula&apos;s result, then the reason of its error</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1945,27 +1945,27 @@ Tableau périodique interactif des éléments.
     </message>
     <message>
         <source>Electrons in each shell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrons par couche&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>First half</source>
-        <translation type="unfinished"></translation>
+        <translation>Première moitié</translation>
     </message>
     <message>
         <source>Second half</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde moitié</translation>
     </message>
     <message>
         <source>Turn the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner la page</translation>
     </message>
     <message>
         <source>Shows the other half of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l’autre moitié de la page</translation>
     </message>
 </context>
 <context>
