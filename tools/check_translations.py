@@ -8,7 +8,8 @@ exactly one finished, non-empty translation; a description keeps to the
 Facts page's limits (466 code points, 12 wrapped lines) and to the numbers of
 its source; no message of these contexts is left over from a text the tables
 no longer hold; and no other message of the file is unfinished, empty or
-short of a %1-style placeholder of its source.
+short of a %1-style placeholder of its source or with printf-style
+conversions (%s, %d, %.3f …) other than its source's, in the same order.
 Prints one line per language and every problem; the exit status is 1 when
 there is a problem.
 
@@ -35,6 +36,7 @@ GONE = {"vanished", "obsolete"}
 GROUP_SEPARATOR = re.compile("(?<=[0-9])[\u00a0\u202f\u2009](?=[0-9]{3}(?![0-9]))")
 NUMBER = re.compile(r"[0-9]+(?:\.[0-9]+)?")
 PLACEHOLDER = re.compile(r"%L?[0-9]+")  # QString::arg's markers; %n may drop out of a plural form
+CONVERSION = re.compile(r"%(?:%|[-+ #0]*[0-9]*(?:\.[0-9]+)?[sdiufgeExXc])")  # printf's, which go in order
 C_STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
@@ -211,6 +213,8 @@ class Checker:
                     problems.append(f"{context} {source[:40]!r}: unfinished or empty")
                 elif set(PLACEHOLDER.findall(source)) - set(PLACEHOLDER.findall(text)):
                     problems.append(f"{context} {source[:40]!r}: a placeholder of the English is missing")
+                elif CONVERSION.findall(source) != CONVERSION.findall(text):
+                    problems.append(f"{context} {source[:40]!r}: printf conversions differ from the English")
 
         summary = (f"{language}: {len(self.names)} names, {len(self.descriptions)} descriptions "
                    f"(longest {longest[0]} of {MAX_DESCRIPTION} characters, element {longest[1]}), "
