@@ -134,6 +134,52 @@ private slots:
         LoadTranslations(QLocale(QStringLiteral("en")));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
+
+    // A tab's outline is drawn over its neighbour's label, so a label too
+    // long for its tab leaves no ink on a line: it is cut. Each label's box,
+    // plain and in bold as the current page's, meets no side of the tabs,
+    // which are what differs from the tabs' face across the label's middle
+    // in the tabs drawn without their labels.
+    void tabLabelsFitTheirTabs_data() { noTextCrossesALineOrTheEdge_data(); }
+
+    void tabLabelsFitTheirTabs()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(LoadTranslations(QLocale(language)), language);
+        const Size client = ElementWindowClientSize;
+        const QRgb face = qRgb(DialogFace.R, DialogFace.G, DialogFace.B);
+        QStringList faults;
+        for (int current = 0; current < ElementPageCount; ++current) {
+            std::vector<Rect> boxes;
+            QImage tabs(client.Width, client.Height, QImage::Format_RGB32);
+            for (const bool texts : {true, false}) {
+                QPainter painter(&tabs);
+                DeviceContext dc(painter, client);
+                dc.SetTextShown(texts);
+                if (texts)
+                    dc.RecordTextBoxes(&boxes);
+                DrawTabs(dc, static_cast<ElementPage>(current));
+            }
+            QCOMPARE(boxes.size(), std::size_t(ElementPageCount));
+            for (int i = 0; i < ElementPageCount; ++i) {
+                const Rect& box = boxes[i];
+                const int y = (box.Top + box.Bottom) / 2;
+                for (int x = box.Left; x < box.Right; ++x)
+                    if (tabs.pixel(x, y) != face) {
+                        faults << QStringLiteral("%1 tab%2: its label from x %3 to %4 meets a side at %5")
+                                      .arg(QString::fromStdString(
+                                          Translate("ElementWindow", PageTitle(static_cast<ElementPage>(i)))))
+                                      .arg(i == current ? QStringLiteral(" (current)") : QString())
+                                      .arg(box.Left)
+                                      .arg(box.Right)
+                                      .arg(x);
+                        break;
+                    }
+            }
+        }
+        LoadTranslations(QLocale(QStringLiteral("en")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TextPlacementTest)
