@@ -37,6 +37,7 @@ packages=(
 if [ "$action" = test ]; then
     packages+=(clang libclang-rt-14-dev)          # the calculator's fuzz target
     packages+=(appstream man-db bash-completion)  # the checks of the installed files
+    packages+=(librsvg2-bin poppler-utils)        # the exports drawn by rsvg-convert and pdftoppm
 fi
 if [ "$action" = test ] || [ "$action" = package ]; then
     packages+=(dpkg-dev lintian)  # the package's dependencies and its checks
