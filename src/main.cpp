@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "app/commandline.h"
 #include "app/drawings.h"
 #include "app/mainframe.h"
+#include "app/translations.h"
 #include "app/version.h"
 #include "data/elementjson.h"
 #include "elementwindow/windowrender.h"
@@ -81,6 +84,7 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
 {
     PrepareHeadlessRun();
     QApplication app(argc, argv);
+    LoadTranslations();
     const ViewState state = StartViewState(line);
     const Drawing drawing =
         line.Element
@@ -95,6 +99,62 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
     return 0;
 }
 
+constexpr const char* NoDisplayHint = "; quorvin --screenshot FILE draws without one (see quorvin --help)";
+
+// Whether a window system may be reached: a platform chosen by the user, or a
+// display named for the X server or the Wayland compositor.
+bool DisplayNamed()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the application starts, Qt's messages wait here: a display named but
+// not reached ends the program in Qt, after a few warnings, with a long
+// message about reinstalling it; then one line says what is wrong instead.
+// Once the window system is open the messages go on as they came.
+class StartMessages {
+public:
+    StartMessages() { previous_ = qInstallMessageHandler(&StartMessages::Keep); }
+    StartMessages(const StartMessages&) = delete;
+    StartMessages& operator=(const StartMessages&) = delete;
+    ~StartMessages()
+    {
+        qInstallMessageHandler(previous_);
+        for (const Message& kept : kept_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, kept.Category.c_str());
+            previous_(kept.Type, context, kept.Text);
+        }
+        kept_.clear();
+    }
+
+private:
+    struct Message {
+        QtMsgType Type;
+        std::string Category;
+        QString Text;
+    };
+
+    static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "quorvin: cannot open the display%s\n", NoDisplayHint);
+            std::_Exit(1);
+        }
+        kept_.push_back({type, context.category != nullptr ? context.category : "", text});
+    }
+
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<Message> kept_;
+};
+
+// The application, once the window system is open.
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
+{
+    const StartMessages quiet;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +166,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
+    // The help and the calculator speak the user's language; the window and
+    // the screenshots load it once their application runs. The records' JSON
+    // stays in English.
+    if (line.Action == CommandAction::Help || line.Action == CommandAction::Formula)
+        LoadTranslations();
     switch (line.Action) {
     case CommandAction::Help: std::fputs(CommandLineUsage().c_str(), stdout); return 0;
     case CommandAction::Version: std::printf("quorvin %s\n", ProgramVersion); return 0;
@@ -115,7 +180,13 @@ int main(int argc, char** argv)
     case CommandAction::Run: break;
     }
 
-    QApplication app(argc, argv);
+    if (!DisplayNamed()) {
+        std::fprintf(stderr, "quorvin: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)%s\n",
+                     NoDisplayHint);
+        return 1;
+    }
+    const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
+    LoadTranslations();
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvin.svg")));
@@ -125,5 +196,5 @@ int main(int argc, char** argv)
         frame.ElementWindows().SetLastElementPage(line.Page.value_or(ElementPage::PhysicalPage));
         frame.OpenElementWindow(*line.Element);
     }
-    return app.exec();
+    return app->exec();
 }

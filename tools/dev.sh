@@ -30,7 +30,7 @@ esac
 
 packages=(
     cmake ninja-build g++ pkg-config clang-format
-    qt6-base-dev qt6-svg-dev libgl-dev libfmt-dev locales
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfmt-dev locales
     fonts-liberation fonts-dejavu-core fontconfig desktop-file-utils
     libgtest-dev libgmock-dev libbenchmark-dev
 )
@@ -38,6 +38,7 @@ if [ "$action" = test ]; then
     packages+=(clang libclang-rt-14-dev)          # the calculator's fuzz target
     packages+=(appstream man-db bash-completion)  # the checks of the installed files
     packages+=(librsvg2-bin poppler-utils)        # the exports drawn by rsvg-convert and pdftoppm
+    packages+=(xvfb xauth python3-xlib)           # the stress test on a real X server
 fi
 if [ "$action" = test ] || [ "$action" = package ]; then
     packages+=(dpkg-dev lintian)  # the package's dependencies and its checks

@@ -20,7 +20,7 @@ Drawing MainViewDrawing(const ViewState& state, int cx, int cy)
                 fonts.RecreateSharedFonts(cy);
                 PaintMainView(dc, layout, fonts, state);
                 if (SliderShown(state))
-                    DrawTemperatureControls(dc, size.Width, state.CurrentTemperature);
+                    DrawTemperatureControls(dc, layout, state.CurrentTemperature);
             }};
 }
 

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
@@ -83,6 +85,9 @@ void CMainFrame::CreateCalculatorBar()
     label->setTextFormat(Qt::PlainText);
     formula_ = new QLineEdit(bar);
     formula_->setObjectName("FormulaField");
+    // A formula may be of any length; a line edit would cut a longer paste
+    // at 32767 characters without a word.
+    formula_->setMaxLength(std::numeric_limits<int>::max());
     formula_->setGeometry(DialogUnits(101, 1, 132, 14));
     formula_->setWhatsThis(tr("Type a chemical formula, such as CuSO4.5H2O, to see its molar mass."));
     result_ = new QLineEdit(bar);
@@ -109,9 +114,11 @@ void CMainFrame::CreateStatusBar()
     QStatusBar* bar = statusBar();
     bar->setFixedHeight(StatusBarHeight);
     bar->setSizeGripEnabled(false);
-    // The idle prompt sits in the message pane; passing messages cover it.
-    auto* prompt = new QLabel(tr("For Help, press F1"), bar);
-    bar->addWidget(prompt, 1);
+    // The message pane shows the idle prompt, or the prompt of the menu
+    // command highlighted; passing messages cover it.
+    prompt_ = new QLabel(IdlePrompt(), bar);
+    prompt_->setObjectName("MessagePane");
+    bar->addWidget(prompt_, 1);
 }
 
 void CMainFrame::CreateMenus(bool modeChosen)
@@ -122,19 +129,32 @@ void CMainFrame::CreateMenus(bool modeChosen)
     QAction* print = file->addAction(tr("&Print..."), this, &CMainFrame::OnFilePrint);
     print->setShortcut(QKeySequence::Print);
     print->setData(PrintCommand);
-    file->addAction(tr("&Export..."), this, &CMainFrame::OnFileExport);
+    print->setStatusTip(tr("Print the table or the graph"));
+    QAction* export_ = file->addAction(tr("&Export..."), this, &CMainFrame::OnFileExport);
+    export_->setStatusTip(tr("Save the table or the graph as a PNG, SVG or PDF file"));
     file->addSeparator();
     QAction* exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setData(ExitCommand);
+    exit->setStatusTip(tr("Quit the application"));
 
     menus_ = new ViewMenus(model_, modeChosen, bar);
 
     QMenu* help = bar->addMenu(tr("&Help"));
     QAction* topics = help->addAction(tr("&Help Topics"), this, &CMainFrame::OnHelp);
     topics->setData(HelpTopicsCommand);
+    topics->setStatusTip(tr("List Help topics"));
     help->addSeparator();
     QAction* about = help->addAction(tr("&About Quorvin"), this, &CMainFrame::OnAppAbout);
     about->setData(AboutCommand);
+    about->setStatusTip(tr("Display program information, version number and copyright"));
+
+    // While a command is highlighted the message pane shows its prompt (the
+    // View and Window commands have none: the pane is empty), and the idle
+    // prompt again once the menu closes.
+    for (QMenu* menu : {file, menus_->ViewMenu(), menus_->WindowMenu(), help}) {
+        connect(menu, &QMenu::hovered, this, [this](QAction* action) { prompt_->setText(action->statusTip()); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { prompt_->setText(IdlePrompt()); });
+    }
 
     auto* helpKey = new QAction(this);
     helpKey->setShortcut(QKeySequence(Qt::Key_F1));
@@ -144,6 +164,11 @@ void CMainFrame::CreateMenus(bool modeChosen)
     contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
     connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     addAction(contextHelp);
+}
+
+QString CMainFrame::IdlePrompt()
+{
+    return tr("For Help, press F1");
 }
 
 void CMainFrame::UpdateMolecularWeight()

@@ -11,6 +11,7 @@
 #include "paint/drawingexport.h"
 #include "viewstate/viewstatemodel.h"
 
+class QLabel;
 class QLineEdit;
 class QToolBar;
 class QToolButton;
@@ -56,6 +57,7 @@ private:
     void CreateMenus(bool modeChosen);
     void CreateCalculatorBar();
     void CreateStatusBar();
+    static QString IdlePrompt();
     void TrimHeap();
 
     ViewStateModel model_;
@@ -66,6 +68,7 @@ private:
     QLineEdit* formula_ = nullptr;
     QLineEdit* result_ = nullptr;
     QToolButton* composition_ = nullptr;
+    QLabel* prompt_ = nullptr;
     QTimer heapTrim_;
 };
 

@@ -152,11 +152,11 @@ void DrawKelvinBox(DeviceContext& dc, const Rect& area, int kelvin)
 
 }  // namespace
 
-void DrawTemperatureControls(DeviceContext& dc, int viewWidth, double kelvin)
+void DrawTemperatureControls(DeviceContext& dc, const TableLayout& layout, double kelvin)
 {
     const int position = SliderPositionFor(kelvin);
-    DrawSlider(dc, SliderRect(viewWidth), position);
-    DrawKelvinBox(dc, TemperatureBoxRect(viewWidth, KelvinBoxSize()), position);
+    DrawSlider(dc, SliderRect(layout), position);
+    DrawKelvinBox(dc, TemperatureBoxRect(layout, KelvinBoxSize()), position);
 }
 
 }  // namespace quorvin

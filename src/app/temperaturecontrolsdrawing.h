@@ -8,8 +8,9 @@
 namespace quorvin {
 
 class DeviceContext;
+struct TableLayout;
 
-// The controls on a view of `viewWidth` pixels showing `kelvin`.
-void DrawTemperatureControls(DeviceContext& dc, int viewWidth, double kelvin);
+// The controls where the view places them in `layout`, showing `kelvin`.
+void DrawTemperatureControls(DeviceContext& dc, const TableLayout& layout, double kelvin);
 
 }  // namespace quorvin

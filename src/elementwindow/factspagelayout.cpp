@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include "data/translation.h"
+
 
 namespace quorvin {
 
@@ -21,7 +23,8 @@ std::vector<std::size_t> CodePointOffsets(std::string_view text)
 
 }  // namespace
 
-std::vector<std::string> WrapDescription(std::string_view text, int width, int maxLines)
+std::vector<std::string> WrapDescription(std::string_view text, int width, int maxLines,
+                                         const std::function<bool(std::string_view line)>& fits)
 {
     const std::vector<std::size_t> at = CodePointOffsets(text);
     const std::size_t length = at.size() - 1;  // in code points
@@ -31,24 +34,31 @@ std::vector<std::string> WrapDescription(std::string_view text, int width, int m
     auto slice = [&](std::size_t from, std::size_t to) {
         return std::string(text.substr(at[from], at[to] - at[from]));
     };
+    // The end of the line from p before the last blank ahead of `end`; `end`
+    // itself where the line has no blank after its first character.
+    const auto beforeBlank = [&](std::size_t end) {
+        std::size_t b = end;
+        while (b > p + 1 && text[at[b - 1]] != ' ')
+            --b;
+        return b > p + 1 ? b - 1 : end;
+    };
     for (int j = 0; j < maxLines; ++j) {
-        const std::size_t rest = length - p;
-        if (rest <= w) {
-            lines.push_back(slice(p, length));
-            break;
+        const bool last = length - p <= w;
+        std::size_t e = last ? length : p + w;
+        if (!last && text[at[e]] != ' ') {
+            // A line without a blank is broken at its end instead of coming
+            // out empty and stopping the text.
+            e = beforeBlank(e);
         }
-        std::size_t e = p + w;
-        if (text[at[e]] != ' ') {
-            // Back to the last blank after the line's first character; a
-            // line without one is broken at its end instead of coming out
-            // empty and stopping the text.
-            std::size_t b = e;
-            while (b > p + 1 && text[at[b - 1]] != ' ')
-                --b;
-            if (b > p + 1)
-                e = b - 1;
+        while (fits && !fits(text.substr(at[p], at[e] - at[p]))) {
+            const std::size_t shorter = beforeBlank(e);
+            if (shorter == e)
+                break;
+            e = shorter;
         }
         lines.push_back(slice(p, e));
+        if (e == length)
+            break;
         p = e;
     }
     return lines;
@@ -68,32 +78,39 @@ std::string Abundance(double value, const char* format)
 
 }  // namespace
 
-FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page)
+FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page, const TextWidth& descriptionWidth)
 {
     FactsPageLayout layout;
     const int t = page.Top;
     const std::string values[6] = {
-        fmt::sprintf(" %s", e.Discoverer),       fmt::sprintf(" %s", e.DiscoveryDate),
-        fmt::sprintf(" %s", e.DiscoveryPlace),   Abundance(e.SolarSystemAbundance, " %.4g %%"),
-        Abundance(e.SeaAbundance, " %.1g mg/L"), Abundance(e.CrustAbundance, " %.1g mg/kg"),
+        " " + Translate("DiscoveryFact", e.Discoverer),
+        " " + Translate("DiscoveryFact", e.DiscoveryDate),
+        " " + Translate("DiscoveryFact", e.DiscoveryPlace),
+        Abundance(e.SolarSystemAbundance, " %.4g %%"),
+        Abundance(e.SeaAbundance, " %.1g mg/L"),
+        Abundance(e.CrustAbundance, " %.1g mg/kg"),
     };
     static constexpr const char* Labels[6] = {
-        "Discovered by:",
-        "Discovery Date:",
-        "Discovery Location:",
-        "Abundance in Solar System:",
-        "Abundance in Earth's Sea:",
-        "Abundance in Earth's Crust:",
+        QUORVIN_TRANSLATABLE("FactsPage", "Discovered by:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Discovery Date:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Discovery Location:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Abundance in Solar System:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Abundance in Earth's Sea:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Abundance in Earth's Crust:"),
     };
     for (int r = 0; r < 6; ++r) {
         const int y = t + 18 * r;
         layout.WhiteLines.push_back({page.Left, y + 16, page.Right, y + 17});
-        layout.Facts.push_back({y, Labels[r], values[r]});
+        layout.Facts.push_back({y, Translate("FactsPage", Labels[r]), values[r]});
     }
     layout.WhiteLines.push_back({page.Left, t + 128, page.Right, t + 129});
-    layout.Title = {10, t + 110, fmt::sprintf("Facts about %s", e.Name)};
+    layout.Title = {10, t + 110, fmt::sprintf(Translate("FactsPage", "Facts about %s"), ElementName(e))};
     int y = t + 130;
-    for (std::string& line : WrapDescription(e.Description)) {
+    std::function<bool(std::string_view)> fits;
+    if (descriptionWidth)
+        fits = [&](std::string_view line) { return DescriptionLineX(line) + descriptionWidth(line) < page.Right; };
+    const std::string description = Translate("ElementDescription", e.Description);
+    for (std::string& line : WrapDescription(description, DescriptionWrapWidth, DescriptionMaxLines, fits)) {
         const int x = DescriptionLineX(line);
         layout.Description.push_back({x, y, std::move(line)});
         y += 16;

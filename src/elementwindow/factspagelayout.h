@@ -2,8 +2,9 @@
 
 // The Misc. page as data: six labelled discovery and abundance lines, the
 // title "Facts about <name>" and the element's description wrapped by
-// character count.
+// character count and, given the font's widths, by the page's width.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,11 @@ inline constexpr int DescriptionMaxLines = 12;
 // characters (code points). A line ends before the last blank within reach;
 // that blank is kept as the first character of the next line. A run of more
 // than width - 1 characters without a blank is broken at the line's end.
-// An empty text gives one empty line.
+// An empty text gives one empty line. Given `fits`, a line that does not fit
+// ends before an earlier blank instead, as long as it has one.
 std::vector<std::string> WrapDescription(std::string_view text, int width = DescriptionWrapWidth,
-                                         int maxLines = DescriptionMaxLines);
+                                         int maxLines = DescriptionMaxLines,
+                                         const std::function<bool(std::string_view line)>& fits = {});
 
 // x = 10 for a line that starts with an uppercase letter, 7 otherwise (a
 // wrapped line begins with its carried blank).
@@ -41,6 +44,8 @@ struct FactsPageLayout {
     std::vector<PlacedText> Description;  // size 13, regular
 };
 
-FactsPageLayout LayOutFactsPage(const ElementRecord& element, Rect page);
+// Given the description font's widths, its lines end one pixel short of the
+// page's right edge.
+FactsPageLayout LayOutFactsPage(const ElementRecord& element, Rect page, const TextWidth& descriptionWidth = {});
 
 }  // namespace quorvin

@@ -9,6 +9,7 @@ namespace quorvin {
 namespace {
 
 constexpr FontNumber PageFont = FontNumber::TimesNewRoman1;
+constexpr int DescriptionSize = 13;
 
 void DrawRules(DeviceContext& dc, const FactsPageLayout& layout)
 {
@@ -33,14 +34,16 @@ void DrawTitle(DeviceContext& dc, const FactsPageLayout& layout)
 void DrawDescription(DeviceContext& dc, const FactsPageLayout& layout)
 {
     for (const PlacedText& line : layout.Description)
-        DrawTextAt(dc, line.X, line.Y, PageFont, 13, TextStyle::Regular, line.Text);
+        DrawTextAt(dc, line.X, line.Y, PageFont, DescriptionSize, TextStyle::Regular, line.Text);
 }
 
 }  // namespace
 
 void PaintFactsPage(DeviceContext& dc, const ElementRecord& element, Rect page)
 {
-    const FactsPageLayout layout = LayOutFactsPage(element, page);
+    const QFont descriptionFont = MakeFont(PageFont, DescriptionSize, false);
+    const FactsPageLayout layout = LayOutFactsPage(
+        element, page, [&](std::string_view text) { return TextExtentIn(dc, descriptionFont, text).Width; });
     const Rgb previousColour = dc.SetTextColor(Black);
     DrawRules(dc, layout);
     DrawFacts(dc, layout);

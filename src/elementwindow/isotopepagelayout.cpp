@@ -4,6 +4,8 @@
 
 #include <fmt/printf.h>
 
+#include "data/translation.h"
+
 #include "data/elementstore.h"
 #include "elementwindow/windowlayout.h"
 
@@ -20,19 +22,23 @@ std::string FormatHalfLife(double t)
     constexpr double PerDay = static_cast<double>(1.0f / 86400.0f);
     constexpr double PerYear = static_cast<double>(1.0f / 31557600.0f);
     constexpr double TenThousandYears = static_cast<double>(315576000000.0f);
+    // The units' letters as the user's language abbreviates them.
+    const auto shown = [](const char* format, double value, const char* unit) {
+        return fmt::sprintf(format, value) + Translate("HalfLifeUnit", unit);
+    };
     if (t < 10.0)
-        return fmt::sprintf("%-2.2fms", t * 1000.0);
+        return shown("%-2.2f", t * 1000.0, QUORVIN_TRANSLATABLE("HalfLifeUnit", "ms"));
     if (t < 60.0)
-        return fmt::sprintf("%-2.2fs", t);
+        return shown("%-2.2f", t, QUORVIN_TRANSLATABLE("HalfLifeUnit", "s"));
     if (t < 3600.0)
-        return fmt::sprintf("%-2.2fm", t * PerMinute);
+        return shown("%-2.2f", t * PerMinute, QUORVIN_TRANSLATABLE("HalfLifeUnit", "m"));
     if (t < 86400.0)
-        return fmt::sprintf("%-2.2fh", t * PerHour);
+        return shown("%-2.2f", t * PerHour, QUORVIN_TRANSLATABLE("HalfLifeUnit", "h"));
     if (t < 31557600.0)
-        return fmt::sprintf("%-2.2fd", t * PerDay);
+        return shown("%-2.2f", t * PerDay, QUORVIN_TRANSLATABLE("HalfLifeUnit", "d"));
     if (t < TenThousandYears)
-        return fmt::sprintf("%-2.2fy", t * PerYear);
-    return fmt::sprintf("%-2.4ey", t * PerYear);
+        return shown("%-2.2f", t * PerYear, QUORVIN_TRANSLATABLE("HalfLifeUnit", "y"));
+    return shown("%-2.4e", t * PerYear, QUORVIN_TRANSLATABLE("HalfLifeUnit", "y"));
 }
 
 std::string FormatAbundance(double percent)
@@ -84,6 +90,15 @@ bool IsLinkDecay(DecayMode mode, int z, int a)
 
 namespace {
 
+constexpr int ColumnLineX = 173;
+constexpr const char* SpontaneousFission = QUORVIN_TRANSLATABLE("IsotopePage", "Spontaneous Fission");
+constexpr const char* SpontaneousFissionShort = QUORVIN_TRANSLATABLE("IsotopePage", "Spont. Fission");
+constexpr const char* SpontaneousFissionShortest = QUORVIN_TRANSLATABLE("IsotopePage", "SF");
+
+// The particle texts: beta and alpha in Arial, the sign of the beta particle
+// smaller after it.
+constexpr FontNumber Particle = FontNumber::Arial23;
+
 RunPiece Text(FontNumber font, int size, int dy, std::string text)
 {
     return {RunPiece::Kind::Text, font, size, dy, std::move(text)};
@@ -122,9 +137,6 @@ void AddProduct(std::vector<RunPiece>& pieces, DecayProduct product)
     AddNuclide(pieces, fmt::sprintf("%3d", product.Z), ProductSymbol(product.Z), fmt::sprintf("%d", product.A));
 }
 
-// The particle texts: beta and alpha in Arial, the sign of the beta particle
-// smaller after it.
-constexpr FontNumber Particle = FontNumber::Arial23;
 
 void AddDecay(std::vector<RunPiece>& pieces, DecayMode mode, int z, int a)
 {
@@ -167,7 +179,7 @@ void AddDecay(std::vector<RunPiece>& pieces, DecayMode mode, int z, int a)
         pieces.push_back(Text(Particle, 12, 0, "(IT)"));
         break;
     case DecayMode::SpontaneousFission:
-        pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, "Spontaneous Fission"));
+        pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, Translate("IsotopePage", SpontaneousFission)));
         break;
     case DecayMode::NeutronEmission:
         pieces.push_back(Arrow());
@@ -187,14 +199,59 @@ void AddDecay(std::vector<RunPiece>& pieces, DecayMode mode, int z, int a)
 
 }  // namespace
 
-IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client)
+int RunEnd(const std::vector<RunPiece>& pieces, int x, const PieceWidth& width)
+{
+    for (const RunPiece& piece : pieces) {
+        switch (piece.What) {
+        case RunPiece::Kind::Text: x += width(piece); break;
+        case RunPiece::Kind::Arrow: x += DecayArrowWidth; break;
+        case RunPiece::Kind::Gap: x += PieceGap; break;
+        }
+    }
+    return x;
+}
+
+void FitRun(std::vector<RunPiece>& pieces, int limit, const PieceWidth& width)
+{
+    const auto fits = [&] { return RunEnd(pieces, IsotopeTextX, width) < limit; };
+    const auto replaceText = [&](const char* from, const char* to) {
+        const std::string shown = Translate("IsotopePage", from);
+        for (RunPiece& piece : pieces)
+            if (piece.What == RunPiece::Kind::Text && piece.Text == shown)
+                piece.Text = Translate("IsotopePage", to);
+    };
+    if (fits())
+        return;
+    replaceText(SpontaneousFission, SpontaneousFissionShort);
+    if (fits())
+        return;
+    replaceText(SpontaneousFissionShort, SpontaneousFissionShortest);
+    if (fits())
+        return;
+    for (RunPiece& piece : pieces)
+        if (piece.What == RunPiece::Kind::Text && piece.Font == Particle)
+            std::erase(piece.Text, ' ');
+    if (fits())
+        return;
+    // The product's nuclide is the last one, after the arrow.
+    const auto arrow = std::find_if(pieces.begin(), pieces.end(),
+                                    [](const RunPiece& piece) { return piece.What == RunPiece::Kind::Arrow; });
+    if (arrow != pieces.end())
+        pieces.erase(std::remove_if(arrow + 1, pieces.end(),
+                                    [](const RunPiece& piece) { return piece.What == RunPiece::Kind::Gap; }),
+                     pieces.end());
+}
+
+IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client, const PieceWidth& width)
 {
     const int w = client.Width;
     const int h = client.Height;
     IsotopePageLayout layout;
     layout.Background.push_back({{5, 140, w - 6, h - 5}, DialogFace});
-    layout.Titles = {{20, 159, "Isotope"},    {90, 146, "Decay"},    {90, 159, "Product"},
-                     {180, 159, "Half Life"}, {270, 146, "Natural"}, {270, 159, "Abundance"}};
+    layout.Titles = {
+        {20, 159, Translate("IsotopePage", "Isotope")},  {90, 146, Translate("IsotopePage", "Decay")},
+        {90, 159, Translate("IsotopePage", "Product")},  {180, 159, Translate("IsotopePage", "Half Life")},
+        {270, 146, Translate("IsotopePage", "Natural")}, {270, 159, Translate("IsotopePage", "Abundance")}};
     layout.ProductRowRects.fill(NoLink);
     layout.IsotopeProducts.fill(-1);
 
@@ -223,6 +280,8 @@ IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half,
         AddNuclide(row.Pieces, fmt::sprintf("%d", z), element.Symbol,
                    fmt::sprintf("%d%s", entry.MassNumber, entry.IsMetastable != 0 ? "m" : ""));
         AddDecay(row.Pieces, entry.DecayMode, z, entry.MassNumber);
+        if (width)
+            FitRun(row.Pieces, ColumnLineX, width);
         if (IsLinkDecay(entry.DecayMode, z, entry.MassNumber)) {
             row.Link = {6, y - 2, 173, y + 13};
             row.Product = ProductOf(entry.DecayMode, z, entry.MassNumber)->Z;

@@ -10,6 +10,7 @@
 // never shown.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@
 #include "data/elementrecord.h"
 #include "elementwindow/elementpage.h"
 #include "elementwindow/pagetext.h"
-#include "paint/fontrules.h"
 #include "paint/geometry.h"
 
 namespace quorvin {
@@ -37,19 +37,6 @@ std::string FormatHalfLife(double seconds);
 // "99.9885 %"; empty for zero.
 std::string FormatAbundance(double percent);
 
-// One step of a row's nuclide and decay text, drawn left to right from
-// x = 20: a text (advancing x by its width), the decay arrow (advancing x by
-// 14) or a 3-pixel gap.
-struct RunPiece {
-    enum class Kind { Text, Arrow, Gap };
-    Kind What = Kind::Text;
-    FontNumber Font = FontNumber::TimesNewRoman20;
-    int Size = 12;
-    int Dy = 0;  // offset from the row's y: lowered atomic number, raised mass number
-    std::string Text;
-    friend bool operator==(const RunPiece&, const RunPiece&) = default;
-};
-
 // The text colour of a decay mode; black for modes without one of their own.
 Rgb DecayColour(DecayMode mode);
 
@@ -63,6 +50,19 @@ std::optional<DecayProduct> ProductOf(DecayMode mode, int z, int a);
 // Whether a row of this decay opens the product's window: a product that is
 // another element of the store (the neutron, 0, included).
 bool IsLinkDecay(DecayMode mode, int z, int a);
+
+// The width in pixels of a text piece in its font and size.
+using PieceWidth = std::function<int(const RunPiece& piece)>;
+
+// Where a run of pieces drawn from x ends.
+int RunEnd(const std::vector<RunPiece>& pieces, int x, const PieceWidth& width);
+
+// Shortens a row's nuclide and decay text until it ends before `limit`, one
+// step after another, each only if still needed: "Spontaneous Fission"
+// becomes "Spont. Fission" and then "SF"; the particles after the product
+// lose their blanks (" + α" becomes "+α"); the gaps of the product's
+// nuclide close. What still does not fit after all of them is left as it is.
+void FitRun(std::vector<RunPiece>& pieces, int limit, const PieceWidth& width);
 
 struct IsotopeRow {
     int Entry = 0;  // index into the element's Isotopes
@@ -88,7 +88,10 @@ struct IsotopePageLayout {
     bool HasTurnCorner = false;
 };
 
-IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client);
+// Given the pieces' widths, each row's text is fitted to end before the
+// column line at x = 173.
+IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half, Size client,
+                                    const PieceWidth& width = {});
 
 // The product a click at `point` opens on this half, or -1.
 int ProductAt(const IsotopePageLayout& layout, PageHalf half, Point point);

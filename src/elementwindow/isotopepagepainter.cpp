@@ -9,16 +9,6 @@
 
 namespace quorvin {
 
-void DrawDecayArrow(DeviceContext& dc, int& x, int y)
-{
-    dc.MoveTo(x, y + 6);
-    dc.LineTo(x + 10, y + 6);
-    dc.LineTo(x + 7, y + 8);
-    dc.LineTo(x + 7, y + 4);
-    dc.LineTo(x + 10, y + 6);
-    x += 14;
-}
-
 namespace {
 
 constexpr FontNumber CellFont = FontNumber::TimesNewRoman20;
@@ -29,25 +19,11 @@ void DrawFills(DeviceContext& dc, const std::vector<FilledRect>& fills)
         dc.FillRect(fill.Area, fill.Colour);
 }
 
-void DrawNuclideAndDecay(DeviceContext& dc, const IsotopeRow& row)
-{
-    int x = IsotopeTextX;
-    for (const RunPiece& piece : row.Pieces) {
-        switch (piece.What) {
-        case RunPiece::Kind::Text:
-            DrawTextRun(dc, x, row.Y + piece.Dy, MakeFont(piece.Font, piece.Size, false), piece.Text);
-            break;
-        case RunPiece::Kind::Arrow: DrawDecayArrow(dc, x, row.Y); break;
-        case RunPiece::Kind::Gap: x += 3; break;
-        }
-    }
-}
-
 void DrawRow(DeviceContext& dc, const IsotopeRow& row)
 {
     DrawFills(dc, row.Grid);
     dc.SetTextColor(row.Colour);
-    DrawNuclideAndDecay(dc, row);
+    DrawRun(dc, IsotopeTextX, row.Y, row.Pieces);
     dc.SetTextColor(Black);
     const QFont cellFont = MakeFont(CellFont, 12, false);
     DrawTextInFont(dc, HalfLifeX, row.Y, cellFont, row.HalfLife);
@@ -58,7 +34,9 @@ void DrawRow(DeviceContext& dc, const IsotopeRow& row)
 
 void PaintIsotopePage(DeviceContext& dc, const ElementRecord& element, PageHalf half)
 {
-    const IsotopePageLayout layout = LayOutIsotopePage(element, half, dc.ClientSize());
+    const IsotopePageLayout layout = LayOutIsotopePage(element, half, dc.ClientSize(), [&](const RunPiece& piece) {
+        return TextExtentIn(dc, MakeFont(piece.Font, piece.Size, false), piece.Text).Width;
+    });
     const Rgb previousColour = dc.SetTextColor(Black);
     const Pen previousPen = dc.SelectPen(BlackPen);
     DrawFills(dc, layout.Background);

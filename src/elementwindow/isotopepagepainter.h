@@ -12,7 +12,4 @@ class DeviceContext;
 
 void PaintIsotopePage(DeviceContext& dc, const ElementRecord& element, PageHalf half);
 
-// The decay arrow at (x, y) in the current pen; advances x by 14.
-void DrawDecayArrow(DeviceContext& dc, int& x, int y);
-
 }  // namespace quorvin

@@ -1,8 +1,8 @@
 #pragma once
 
 // The Physical page as data: nineteen labelled property lines on a white
-// grid. A missing value (NoData) leaves its cell empty; the labels are always
-// there. Texts are UTF-8.
+// grid, in 12-unit Times New Roman. A missing value (NoData) leaves its cell
+// empty; the labels are always there. Texts are UTF-8.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,8 @@
 
 namespace quorvin {
 
+inline constexpr FontNumber PhysicalPageFont = FontNumber::TimesNewRoman1;
+inline constexpr int PhysicalTextSize = 12;
 inline constexpr int PhysicalLineCount = 19;
 inline constexpr int PhysicalLinePitch = 15;
 // The gap after each oxidation state.
@@ -26,6 +28,9 @@ struct PhysicalPageLayout {
     std::vector<Rect> WhiteLines;
     std::vector<PlacedText> Labels;
     std::vector<PlacedText> Values;  // empty texts left out
+    // Values drawn in pieces: the polarizability, whose unit's exponent is
+    // raised in a smaller size of the same face.
+    std::vector<PlacedRun> Runs;
     // The oxidation states run from (OxidationX, OxidationY), each followed by
     // a 10-pixel gap.
     int OxidationX = 0;

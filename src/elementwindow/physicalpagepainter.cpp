@@ -1,6 +1,7 @@
 #include "elementwindow/physicalpagepainter.h"
 
 #include "elementwindow/physicalpagelayout.h"
+#include "elementwindow/windowpainter.h"
 #include "paint/devicecontext.h"
 #include "paint/textdrawing.h"
 
@@ -8,8 +9,6 @@ namespace quorvin {
 
 namespace {
 
-constexpr FontNumber PageFont = FontNumber::TimesNewRoman1;
-constexpr int PageTextSize = 12;
 
 void DrawGrid(DeviceContext& dc, const PhysicalPageLayout& layout)
 {
@@ -20,14 +19,20 @@ void DrawGrid(DeviceContext& dc, const PhysicalPageLayout& layout)
 void DrawTexts(DeviceContext& dc, const std::vector<PlacedText>& texts)
 {
     for (const PlacedText& text : texts)
-        DrawTextAt(dc, text.X, text.Y, PageFont, PageTextSize, TextStyle::Regular, text.Text);
+        DrawTextAt(dc, text.X, text.Y, PhysicalPageFont, PhysicalTextSize, TextStyle::Regular, text.Text);
+}
+
+void DrawRuns(DeviceContext& dc, const std::vector<PlacedRun>& runs)
+{
+    for (const PlacedRun& run : runs)
+        DrawRun(dc, run.X, run.Y, run.Pieces);
 }
 
 void DrawOxidationStates(DeviceContext& dc, const PhysicalPageLayout& layout)
 {
     int x = layout.OxidationX;
     for (const std::string& state : layout.OxidationStates) {
-        DrawTextRun(dc, x, layout.OxidationY, PageFont, PageTextSize, false, state);
+        DrawTextRun(dc, x, layout.OxidationY, PhysicalPageFont, PhysicalTextSize, false, state);
         x += OxidationStateGap;
     }
 }
@@ -40,6 +45,7 @@ void PaintPhysicalPage(DeviceContext& dc, const ElementRecord& element, Rect pag
     DrawGrid(dc, layout);
     DrawTexts(dc, layout.Labels);
     DrawTexts(dc, layout.Values);
+    DrawRuns(dc, layout.Runs);
     DrawOxidationStates(dc, layout);
 }
 

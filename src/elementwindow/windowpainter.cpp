@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+#include "data/translation.h"
 #include "elementwindow/factspagepainter.h"
 #include "elementwindow/isotopepagepainter.h"
 #include "elementwindow/physicalpagepainter.h"
@@ -14,6 +15,29 @@
 #include "paint/textdrawing.h"
 
 namespace quorvin {
+
+void DrawDecayArrow(DeviceContext& dc, int& x, int y)
+{
+    dc.MoveTo(x, y + 6);
+    dc.LineTo(x + 10, y + 6);
+    dc.LineTo(x + 7, y + 8);
+    dc.LineTo(x + 7, y + 4);
+    dc.LineTo(x + 10, y + 6);
+    x += DecayArrowWidth;
+}
+
+void DrawRun(DeviceContext& dc, int x, int y, const std::vector<RunPiece>& pieces)
+{
+    for (const RunPiece& piece : pieces) {
+        switch (piece.What) {
+        case RunPiece::Kind::Text:
+            DrawTextRun(dc, x, y + piece.Dy, MakeFont(piece.Font, piece.Size, false), piece.Text);
+            break;
+        case RunPiece::Kind::Arrow: DrawDecayArrow(dc, x, y); break;
+        case RunPiece::Kind::Gap: x += PieceGap; break;
+        }
+    }
+}
 
 void DrawTextsInFont(DeviceContext& dc, const std::vector<PlacedText>& texts, const QFont& font)
 {
@@ -35,7 +59,7 @@ void DrawHeaderBand(DeviceContext& dc, const ElementRecord& element, Rgb colour)
     dc.FillRect({0, 0, w, q}, colour);
     const Rgb previousColour = dc.SetTextColor(Black);
 
-    DrawTextInFont(dc, 8, 5, MakeFont("Times New Roman Bold", PixelHeightForPoints(11)), element.Name);
+    DrawTextInFont(dc, 8, 5, MakeFont("Times New Roman Bold", PixelHeightForPoints(11)), ElementName(element));
 
     const QFont symbolFont = MakeFont("Times New Roman", PixelHeightForPoints(52));
     const Size symbol = TextExtentIn(dc, symbolFont, element.Symbol);
@@ -79,7 +103,8 @@ void DrawTabLabels(DeviceContext& dc, ElementPage current, int q)
     for (int i = 0; i < ElementPageCount; ++i) {
         const auto page = static_cast<ElementPage>(i);
         int x = TabLabelX[i];
-        DrawTextRun(dc, x, q + 8, FontNumber::Arial12, 12, page == current, PageTitle(page));
+        DrawTextRun(dc, x, q + 8, FontNumber::Arial12, 12, page == current,
+                    Translate("ElementWindow", PageTitle(page)));
     }
 }
 

@@ -36,6 +36,13 @@ void PaintPage(DeviceContext& dc, const ElementRecord& element, const ElementWin
 // dialogs draw it.
 void DrawRaisedEdge(DeviceContext& dc, const Rect& r);
 
+// Draws the pieces from (x, y) in the current text colour and pen (the
+// arrow); regular weight, each text in its own font and size.
+void DrawRun(DeviceContext& dc, int x, int y, const std::vector<RunPiece>& pieces);
+
+// The decay arrow at (x, y) in the current pen; advances x by DecayArrowWidth.
+void DrawDecayArrow(DeviceContext& dc, int& x, int y);
+
 // Draws each text at its point in the font.
 void DrawTextsInFont(DeviceContext& dc, const std::vector<PlacedText>& texts, const QFont& font);
 

@@ -12,11 +12,6 @@ constexpr bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-constexpr bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // U+00B7 MIDDLE DOT in UTF-8.
 constexpr std::string_view MiddleDot = "\xC2\xB7";
 
@@ -59,6 +54,32 @@ std::size_t Utf8Length(std::string_view text, std::size_t i)
     return length;
 }
 
+// The length in bytes of the white space at text[i], or 0 where there is
+// none: the ASCII blanks and line ends, and the Unicode spaces a formula
+// copied from a web page or a document brings along (no-break space, the
+// typographic spaces, line and paragraph separators).
+std::size_t BlankLength(std::string_view text, std::size_t i)
+{
+    switch (text[i]) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r': return 1;
+    default: break;
+    }
+    const std::size_t length = Utf8Length(text, i);
+    if (length < 2)
+        return 0;
+    char32_t c = static_cast<unsigned char>(text[i]) & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const bool space = c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+                       c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return space ? length : 0;
+}
+
 }  // namespace
 
 std::string ShownText(std::string_view text)
@@ -89,8 +110,11 @@ std::string ShownText(std::string_view text)
 
 bool FormulaTokenizer::Next(FormulaToken& token, FormulaError& error)
 {
-    while (offset_ < text_.size() && IsBlank(text_[offset_])) {
-        ++offset_;
+    while (offset_ < text_.size()) {
+        const std::size_t blank = BlankLength(text_, offset_);
+        if (blank == 0)
+            break;
+        offset_ += blank;
         ++position_;
     }
     token = FormulaToken{};

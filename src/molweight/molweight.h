@@ -21,7 +21,9 @@
 //   element  := a symbol exactly as the store spells it, case-sensitive: "H",
 //               "Na", "Uuo"; the neutron is never matched
 //   count, coefficient := decimal digits, 1 to MaxCount
-// Blanks (space, tab) between tokens are ignored. Anything else is an error.
+// White space between tokens is ignored: blanks, tabs, line ends and the
+// Unicode spaces (a no-break space, say) that a formula copied from a web
+// page or a document brings along. Anything else is an error.
 //
 // Everything here is plain C++ without Qt; it reads the element store and
 // keeps no state between calls.

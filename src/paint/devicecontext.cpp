@@ -107,21 +107,32 @@ TextAlign DeviceContext::SetTextAlign(TextAlign align)
     return old;
 }
 
+void DeviceContext::RecordTextBox(int x, int y, std::string_view text)
+{
+    if (textBoxes_ == nullptr || text.empty())
+        return;
+    const Size extent = GetTextExtent(text);
+    const int top = align_ == TextAlign::Top ? y : y - extent.Height;
+    textBoxes_->push_back({x, top, x + extent.Width, top + extent.Height});
+}
+
 void DeviceContext::TextOut(int x, int y, std::string_view text)
 {
-    if (!text.empty())
+    RecordTextBox(x, y, text);
+    if (!text.empty() && textShown_)
         surface_.Text(x, y, align_, text, font_, textColour_, false);
 }
 
 void DeviceContext::TextOutShaped(int x, int y, std::string_view text)
 {
-    if (!text.empty())
+    RecordTextBox(x, y, text);
+    if (!text.empty() && textShown_)
         surface_.Text(x, y, align_, text, font_, textColour_, true);
 }
 
 void DeviceContext::TextOutVertical(int x, int y, std::string_view text)
 {
-    if (!text.empty())
+    if (!text.empty() && textShown_)
         surface_.VerticalText(x, y, text, font_, textColour_);
 }
 

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -107,6 +108,15 @@ public:
     Rgb SetTextColor(Rgb colour);
     TextAlign SetTextAlign(TextAlign align);
 
+    // With false, the text operations below draw nothing and everything else
+    // is drawn as before: comparing a drawing with and without its texts
+    // shows where the texts land.
+    void SetTextShown(bool shown) { textShown_ = shown; }
+    // While set, the box of every text drawn (from its reference point, its
+    // width by the font's cell height) is added to `boxes`: for checks that
+    // texts keep out of each other's way. Not for upward text.
+    void RecordTextBoxes(std::vector<Rect>* boxes) { textBoxes_ = boxes; }
+
     // Draws UTF-8 text with its reference point at (x, y).
     void TextOut(int x, int y, std::string_view text);
     // Draws like TextOut, from glyphs shaped once per font and text and kept
@@ -131,6 +141,8 @@ public:
     void DrawStyledPrimitive(const Rect& area, QStyle::PrimitiveElement element, QStyleOption& option);
 
 private:
+    void RecordTextBox(int x, int y, std::string_view text);
+
     std::unique_ptr<DrawingSurface> ownSurface_;  // made for a painter
     DrawingSurface& surface_;
     Size clientSize_;
@@ -140,6 +152,8 @@ private:
     QFont font_;
     Rgb textColour_ = Black;
     TextAlign align_ = TextAlign::Top;
+    bool textShown_ = true;
+    std::vector<Rect>* textBoxes_ = nullptr;
 };
 
 }  // namespace quorvin

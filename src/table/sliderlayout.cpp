@@ -4,13 +4,9 @@
 
 namespace quorvin {
 
-Rect SliderRect(int clientWidth)
+Rect SliderRect(const TableLayout& layout)
 {
-    if (clientWidth > 900)
-        return {280, 130, 550, 150};
-    if (clientWidth > 660)
-        return {180, 105, 450, 125};
-    return {130, 90, 400, 110};
+    return {LegendX(layout, 130), LegendY(layout, 90), LegendX(layout, 400), LegendY(layout, 110)};
 }
 
 bool SliderShown(const ViewState& view)

@@ -1,5 +1,7 @@
 #include "table/tablelayout.h"
 
+#include <algorithm>
+
 namespace quorvin {
 
 TableLayout ComputeTableLayout(int cx, int cy)
@@ -21,6 +23,8 @@ TableLayout ComputeTableLayout(int cx, int cy)
     const int h = l.CellHeight;
     l.MainBlockRect = {2, 5, 18 * w + 3, 7 * h + 6};
     l.FBlockRect = {2 * w + 2, 8 * h + 5 - l.FBlockLift, 17 * w + 3, 10 * h + 6 - l.FBlockLift};
+    l.LegendScaleWidth = std::max(cx, DesignClientWidth);
+    l.LegendScaleHeight = std::max(cy, DesignClientHeight);
     return l;
 }
 

@@ -27,10 +27,27 @@ struct TableLayout {
     int LegendY4 = 0;
     Rect MainBlockRect;
     Rect FBlockRect;
+    // The legends' drawn size: above the design size they grow with the
+    // window, x with its width and y with its height, as the cells do; at or
+    // below it they keep their design pixels.
+    int LegendScaleWidth = DesignClientWidth;    // max(cx, 635)
+    int LegendScaleHeight = DesignClientHeight;  // max(cy, 499)
 };
 
 // The layout for a client area of cx by cy pixels.
 TableLayout ComputeTableLayout(int cx, int cy);
+
+// A legend's design x (a position or a width) and y (a position, a height or
+// a font size), as drawn in this layout.
+constexpr int LegendX(const TableLayout& layout, int designX)
+{
+    return designX * layout.LegendScaleWidth / DesignClientWidth;
+}
+
+constexpr int LegendY(const TableLayout& layout, int designY)
+{
+    return designY * layout.LegendScaleHeight / DesignClientHeight;
+}
 
 }  // namespace quorvin
 

@@ -14,14 +14,14 @@ Point LegendPoint(const TableLayout& layout, LegendPlace place)
 }
 
 const std::array<CategoryLegendEntry, 8> CategoryLegend{{
-    {"Alkali metals", 3, {0, 0}},
-    {"Alkaline earth metals", 4, {0, 1}},
-    {"Transition metals", 21, {0, 2}},
-    {"Other metals", 13, {0, 3}},
-    {"Nonmetals", 5, {1, 0}},
-    {"Noble gases", 2, {1, 1}},
-    {"Lanthanide series", 57, {1, 2}},
-    {"Actinide series", 89, {1, 3}},
+    {QUORVIN_TRANSLATABLE("Legend", "Alkali metals"), 3, {0, 0}},
+    {QUORVIN_TRANSLATABLE("Legend", "Alkaline earth metals"), 4, {0, 1}},
+    {QUORVIN_TRANSLATABLE("Legend", "Transition metals"), 21, {0, 2}},
+    {QUORVIN_TRANSLATABLE("Legend", "Other metals"), 13, {0, 3}},
+    {QUORVIN_TRANSLATABLE("Legend", "Nonmetals"), 5, {1, 0}},
+    {QUORVIN_TRANSLATABLE("Legend", "Noble gases"), 2, {1, 1}},
+    {QUORVIN_TRANSLATABLE("Legend", "Lanthanide series"), 57, {1, 2}},
+    {QUORVIN_TRANSLATABLE("Legend", "Actinide series"), 89, {1, 3}},
 }};
 
 const std::array<CrystalLegendEntry, 8> CrystalLegend{{
@@ -34,6 +34,37 @@ const std::array<CrystalLegendEntry, 8> CrystalLegend{{
     {CrystalStructure::Orthorhombic, {1, 2}},
     {CrystalStructure::Tetragonal, {1, 3}},
 }};
+
+PropertyLegendLayout PropertyLegendFor(const TableLayout& layout)
+{
+    const auto x = [&](int designX) { return LegendX(layout, designX); };
+    const auto y = [&](int designY) { return LegendY(layout, designY); };
+    PropertyLegendLayout l{};
+    l.CentreX = x(260);
+    l.TitleY = y(69);
+    l.TitleSize = y(22);
+    l.UnitY = y(113);
+    l.UnitSize = y(16);
+    l.SmallestEndX = x(180);
+    l.LargestX = x(340);
+    l.ValueY = y(95);
+    l.ValuePixelHeight = y(16);
+    l.BarTop = y(94);
+    l.BarBottom = y(110);
+    // One pixel around the bar's columns, however wide they grow.
+    l.BarFrame = {x(200) - 1, l.BarTop - 1, x(321), l.BarBottom + 1};
+    l.ZeroMarkTop = {x(260), y(79)};
+    l.ZeroMarkBottom = y(96);
+    l.SpecialLabel = {x(230), y(43)};
+    l.SpecialLabelSize = y(16);
+    l.SpecialSwatch = {x(200), y(43), x(220), y(63)};
+    return l;
+}
+
+Rect ColourBarColumnRect(const TableLayout& layout, const PropertyLegendLayout& legend, int x)
+{
+    return {LegendX(layout, x), legend.BarTop, LegendX(layout, x + 1), legend.BarBottom};
+}
 
 StateLegendLayout StateLegendFor(const TableLayout& layout)
 {

@@ -4,8 +4,10 @@
 //
 // The category and crystal legends have eight entries on four lines in two
 // columns, placed by the layout (they scale with the window). The property
-// legend's title, unit, range and colour bar sit at fixed pixels that do not
-// scale; the State legend is placed by the layout.
+// legend's title, unit, range and colour bar sit at their design pixels,
+// grown with the window above the design size (LegendX, LegendY), as are
+// the swatches and pictures of the other legends; the State legend is placed
+// by the layout.
 
 #include <array>
 #include <string>
@@ -24,7 +26,8 @@ struct LegendPlace {
 };
 Point LegendPoint(const TableLayout& layout, LegendPlace place);
 
-// Normal mode: a label with a swatch of its sample element's colour.
+// Normal mode: a label (shown translated, context "Legend") with a swatch of
+// its sample element's colour.
 struct CategoryLegendEntry {
     const char* Label;
     int SampleElement;
@@ -32,10 +35,12 @@ struct CategoryLegendEntry {
 };
 extern const std::array<CategoryLegendEntry, 8> CategoryLegend;
 
-// The swatch left of a category label at (x, y); framed one pixel wide.
-constexpr Rect LegendSwatchRect(Point label)
+// The swatch left of a category label at (x, y); framed one pixel wide. At
+// the design size (x - 14, y + 3, x - 4, y + 15).
+constexpr Rect LegendSwatchRect(const TableLayout& layout, Point label)
 {
-    return {label.X - 14, label.Y + 3, label.X - 4, label.Y + 15};
+    return {label.X - LegendX(layout, 14), label.Y + LegendY(layout, 3), label.X - LegendX(layout, 4),
+            label.Y + LegendY(layout, 15)};
 }
 
 // Crystal Structure mode: a lattice name with its picture.
@@ -45,32 +50,48 @@ struct CrystalLegendEntry {
 };
 extern const std::array<CrystalLegendEntry, 8> CrystalLegend;
 
-// The 16 x 16 picture ending one pixel left of a lattice name at (x, y).
-constexpr Rect CrystalLegendPictureRect(Point label)
+// The picture ending one pixel left of a lattice name at (x, y): 16 x 16 at
+// the design size.
+constexpr Rect CrystalLegendPictureRect(const TableLayout& layout, Point label)
 {
-    return {label.X - 17, label.Y, label.X - 1, label.Y + 16};
+    return {label.X - LegendX(layout, 17), label.Y, label.X - LegendX(layout, 1), label.Y + LegendY(layout, 16)};
 }
 
-// The property legend, in fixed pixels.
-namespace propertylegend {
-inline constexpr int CentreX = 260;
-inline constexpr int TitleY = 69;
-inline constexpr int TitleSize = 22;
-inline constexpr int UnitY = 113;
-inline constexpr int UnitSize = 16;
-inline constexpr int SmallestEndX = 180;  // the smallest value ends here
-inline constexpr int LargestX = 340;      // the largest value starts here
-inline constexpr int ValueY = 95;
-inline constexpr int ValuePixelHeight = 16;  // Liberation Sans Bold
-inline constexpr int BarTop = 94;
-inline constexpr int BarBottom = 110;  // each column's line stops before it
-inline constexpr Rect BarFrame{199, 93, 321, 111};
-inline constexpr Point ZeroMarkTop{260, 79};  // magnetic susceptibility's zero
-inline constexpr int ZeroMarkBottom = 96;
-inline constexpr Point SpecialLabel{230, 43};  // "Ferromagnetic", "Not Stable"
-inline constexpr int SpecialLabelSize = 16;
-inline constexpr Rect SpecialSwatch{200, 43, 220, 63};
-}  // namespace propertylegend
+// The property legend; at the design size in these pixels (sizes in units of
+// 0.8 point):
+//   title centred at x 260, y 69, size 22; unit centred below at y 113, 16;
+//   the range's values at y 95 in 16-pixel Liberation Sans Bold, the smallest
+//   ending at x 180, the largest starting at 340;
+//   the colour bar's columns x 200 to 320, each one pixel wide, from y 94 to
+//   just above 110, in a frame (199, 93, 321, 111);
+//   magnetic susceptibility's zero mark at x 260 from y 79 (to 96 over the
+//   bar);
+//   "Ferromagnetic" or "Not Stable" at (230, 43), size 16, its swatch
+//   (200, 43, 220, 63).
+struct PropertyLegendLayout {
+    int CentreX;
+    int TitleY;
+    int TitleSize;
+    int UnitY;
+    int UnitSize;
+    int SmallestEndX;
+    int LargestX;
+    int ValueY;
+    int ValuePixelHeight;
+    int BarTop;
+    int BarBottom;
+    Rect BarFrame;
+    Point ZeroMarkTop;
+    int ZeroMarkBottom;
+    Point SpecialLabel;
+    int SpecialLabelSize;
+    Rect SpecialSwatch;
+};
+PropertyLegendLayout PropertyLegendFor(const TableLayout& layout);
+
+// The pixels of colour-bar column x (ColourBarFirstX to ColourBarLastX) of
+// the property legend: one pixel wide at the design size.
+Rect ColourBarColumnRect(const TableLayout& layout, const PropertyLegendLayout& legend, int x);
 
 // The State legend: the heading, the three state names and the temperature
 // line, centred on fractions of LegendX1 + LegendX2.

@@ -68,8 +68,9 @@ void DrawCategoryLegend(DeviceContext& dc, const PaintContext& p)
 {
     for (const CategoryLegendEntry& entry : CategoryLegend) {
         const Point at = LegendPoint(p.Layout, entry.Place);
-        DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Bold, entry.Label);
-        const Rect swatch = LegendSwatchRect(at);
+        DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Bold,
+                   Translate("Legend", entry.Label));
+        const Rect swatch = LegendSwatchRect(p.Layout, at);
         dc.FillRect(swatch, ElementColour(entry.SampleElement, DisplayMode::Normal, p.View.CurrentTemperature));
         dc.FrameRect(swatch, FrameBrushColour);
     }
@@ -80,8 +81,8 @@ void DrawCrystalLegend(DeviceContext& dc, const PaintContext& p)
     for (const CrystalLegendEntry& entry : CrystalLegend) {
         const Point at = LegendPoint(p.Layout, entry.Place);
         DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Regular,
-                   CrystalStructureText(entry.Structure));
-        DrawCrystalPicture(dc, CrystalLegendPictureRect(at), entry.Structure);
+                   Translate("CrystalStructure", CrystalStructureText(entry.Structure)));
+        DrawCrystalPicture(dc, CrystalLegendPictureRect(p.Layout, at), entry.Structure);
     }
 }
 
@@ -93,52 +94,49 @@ void DrawVerticalLine(DeviceContext& dc, int x, int top, int bottom)
     dc.LineTo(x, bottom);
 }
 
-void DrawRangeValues(DeviceContext& dc, const PropertyMode& property)
+void DrawRangeValues(DeviceContext& dc, const PropertyLegendLayout& l, const PropertyMode& property)
 {
-    namespace L = propertylegend;
     const RangeTexts texts = FormatRange(PropertyRange(property));
-    const QFont font = MakeFont("Arial Bold", L::ValuePixelHeight);
-    DrawTextInFont(dc, L::SmallestEndX - TextExtentIn(dc, font, texts.Smallest).Width, L::ValueY, font, texts.Smallest);
-    DrawTextInFont(dc, L::LargestX, L::ValueY, font, texts.Largest);
+    const QFont font = MakeFont("Arial Bold", l.ValuePixelHeight);
+    DrawTextInFont(dc, l.SmallestEndX - TextExtentIn(dc, font, texts.Smallest).Width, l.ValueY, font, texts.Smallest);
+    DrawTextInFont(dc, l.LargestX, l.ValueY, font, texts.Largest);
 }
 
-void DrawColourBar(DeviceContext& dc, ColourScale scale)
+void DrawColourBar(DeviceContext& dc, const PaintContext& p, const PropertyLegendLayout& l, ColourScale scale)
 {
-    namespace L = propertylegend;
-    // Each column is a one-pixel line from BarTop to just above BarBottom;
-    // a one-pixel-wide fill covers the same pixels.
+    // Each column is a line from BarTop to just above BarBottom, as wide as
+    // the legend has grown.
     for (int x = ColourBarFirstX; x <= ColourBarLastX; ++x)
-        dc.FillRect({x, L::BarTop, x + 1, L::BarBottom}, ColourBarColour(scale, x));
-    dc.FrameRect(L::BarFrame, FrameBrushColour);
+        dc.FillRect(ColourBarColumnRect(p.Layout, l, x), ColourBarColour(scale, x));
+    dc.FrameRect(l.BarFrame, FrameBrushColour);
 }
 
-void DrawSpecialValueEntry(DeviceContext& dc, std::string_view label, Rgb colour)
+void DrawSpecialValueEntry(DeviceContext& dc, const PropertyLegendLayout& l, const char* label, Rgb colour)
 {
-    namespace L = propertylegend;
-    DrawTextAt(dc, L::SpecialLabel.X, L::SpecialLabel.Y, FontNumber::TimesNewRoman20, L::SpecialLabelSize,
-               TextStyle::Regular, label);
-    dc.FillRect(L::SpecialSwatch, colour);
-    dc.FrameRect(L::SpecialSwatch, FrameBrushColour);
+    DrawTextAt(dc, l.SpecialLabel.X, l.SpecialLabel.Y, FontNumber::TimesNewRoman20, l.SpecialLabelSize,
+               TextStyle::Regular, Translate("Legend", label));
+    dc.FillRect(l.SpecialSwatch, colour);
+    dc.FrameRect(l.SpecialSwatch, FrameBrushColour);
 }
 
-void DrawPropertyLegend(DeviceContext& dc, const PropertyMode& property)
+void DrawPropertyLegend(DeviceContext& dc, const PaintContext& p, const PropertyMode& property)
 {
-    namespace L = propertylegend;
-    DrawTextCentered(dc, L::CentreX, L::TitleY, FontNumber::TimesNewRoman20, L::TitleSize, TextStyle::Regular,
-                     property.Title);
-    DrawTextCentered(dc, L::CentreX, L::UnitY, FontNumber::TimesNewRoman20, L::UnitSize, TextStyle::Bold,
-                     property.Unit);
-    DrawRangeValues(dc, property);
+    const PropertyLegendLayout l = PropertyLegendFor(p.Layout);
+    DrawTextCentered(dc, l.CentreX, l.TitleY, FontNumber::TimesNewRoman20, l.TitleSize, TextStyle::Regular,
+                     Translate("Legend", property.Title));
+    DrawTextCentered(dc, l.CentreX, l.UnitY, FontNumber::TimesNewRoman20, l.UnitSize, TextStyle::Bold,
+                     Translate("Legend", property.Unit));
+    DrawRangeValues(dc, l, property);
     const bool magnetic = property.Mode == DisplayMode::MagneticSusceptibility;
     if (magnetic)
-        DrawVerticalLine(dc, L::ZeroMarkTop.X, L::ZeroMarkTop.Y, L::ValueY);
-    DrawColourBar(dc, property.Scale);
+        DrawVerticalLine(dc, l.ZeroMarkTop.X, l.ZeroMarkTop.Y, l.ValueY);
+    DrawColourBar(dc, p, l, property.Scale);
     if (magnetic) {
-        DrawSpecialValueEntry(dc, "Ferromagnetic", FerromagneticColour);
-        DrawVerticalLine(dc, L::ZeroMarkTop.X, L::ZeroMarkTop.Y, L::ZeroMarkBottom);
+        DrawSpecialValueEntry(dc, l, QUORVIN_TRANSLATABLE("Legend", "Ferromagnetic"), FerromagneticColour);
+        DrawVerticalLine(dc, l.ZeroMarkTop.X, l.ZeroMarkTop.Y, l.ZeroMarkBottom);
     }
     if (property.Mode == DisplayMode::ElectronAffinity)
-        DrawSpecialValueEntry(dc, "Not Stable", NotStableColour);
+        DrawSpecialValueEntry(dc, l, QUORVIN_TRANSLATABLE("Legend", "Not Stable"), NotStableColour);
     dc.SelectPen(BlackPen);
 }
 
@@ -149,13 +147,13 @@ void DrawStateLegend(DeviceContext& dc, const PaintContext& p)
     const auto centred = [&](Point point, std::string_view text) {
         DrawTextCentered(dc, point.X, point.Y, FontNumber::TimesNewRoman20, size, TextStyle::Bold, text);
     };
-    centred(at.Heading, "State");
+    centred(at.Heading, Translate("Legend", "State"));
     const Rgb previous = dc.SetTextColor(SolidColour);
-    centred(at.Solid, "Solid");
+    centred(at.Solid, Translate("Legend", "Solid"));
     dc.SetTextColor(LiquidColour);
-    centred(at.Liquid, "Liquid");
+    centred(at.Liquid, Translate("Legend", "Liquid"));
     dc.SetTextColor(GasColour);
-    centred(at.Gas, "Gas");
+    centred(at.Gas, Translate("Legend", "Gas"));
     dc.SetTextColor(previous);
     centred(at.Temperature, TemperatureLine(p.View.CurrentTemperature));
 }
@@ -169,7 +167,7 @@ void DrawLegend(DeviceContext& dc, const PaintContext& p)
     default: break;
     }
     if (const std::optional<PropertyMode> property = PropertyModeFor(p.View.DisplayMode))
-        DrawPropertyLegend(dc, *property);
+        DrawPropertyLegend(dc, p, *property);
     // The graph's modes have no legend on the table.
 }
 

@@ -5,17 +5,19 @@
 // client pixels, exclusive right and bottom edges.
 
 #include "paint/geometry.h"
+#include "table/tablelayout.h"
 
 namespace quorvin {
 
 // Pixels between the box and the slider.
 inline constexpr int TemperatureBoxGap = 2;
 
-// The box of the `wanted` size for a view client width (the width the table
-// layout is computed for, too), ending TemperatureBoxGap left of the slider's
-// SliderRect. Where that would reach into column 1's cells (beryllium,
-// magnesium), the box starts one blank pixel right of them and is narrower;
-// its height is always the wanted one.
-Rect TemperatureBoxRect(int clientWidth, Size wanted);
+// The box of the `wanted` size in a layout, ending TemperatureBoxGap left of
+// the slider's SliderRect. Where that would reach into column 1's cells
+// (beryllium, magnesium), the box starts one blank pixel right of them and is
+// narrower; its height is always the wanted one. Its bottom is the slider's
+// at the design size, and as far above it as the slider has grown taller by
+// half.
+Rect TemperatureBoxRect(const TableLayout& layout, Size wanted);
 
 }  // namespace quorvin

@@ -19,13 +19,16 @@ struct Run {
     QString err;
 };
 
-Run Quorvin(const QStringList& args)
+// Runs quorvin without a display, adding `variables` to its environment.
+Run Quorvin(const QStringList& args, const QStringList& variables = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the program must choose offscreen itself
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const QString& variable : variables)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(QUORVIN_BINARY), args);
     if (!process.waitForFinished(60000))
@@ -47,6 +50,25 @@ private slots:
         const Run version = Quorvin({"--version"});
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out, QStringLiteral("quorvin %1\n").arg(QLatin1String(quorvin::ProgramVersion)));
+    }
+
+    void theWindowWithoutADisplaySaysSoInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::newRow("no display named") << QStringList();
+        QTest::newRow("no X server behind DISPLAY") << QStringList({"DISPLAY=:97", "XAUTHORITY=/nonexistent"});
+        QTest::newRow("no compositor behind WAYLAND_DISPLAY")
+            << QStringList({"WAYLAND_DISPLAY=quorvin-test-none", "QT_QPA_PLATFORM=wayland"});
+    }
+
+    void theWindowWithoutADisplaySaysSoInOneLine()
+    {
+        QFETCH(QStringList, variables);
+        const Run run = Quorvin({}, variables);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(run.err.startsWith("quorvin: ") && run.err.contains("--screenshot"), qPrintable(run.err));
+        QVERIFY(!run.err.contains("einstall"));
     }
 
     void screenshotWithoutADisplay()

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -237,18 +238,18 @@ private slots:
         QCOMPARE(frame.State().CurrentTemperature, 0.0);
     }
 
-    void sliderKeepsItsTemperatureAndFollowsTheWidth_data()
+    void sliderKeepsItsTemperatureAndFollowsTheSize_data()
     {
-        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("client");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("901") << 901 << QRect(280, 130, 270, 20);
-        QTest::newRow("900") << 900 << QRect(180, 105, 270, 20);
-        QTest::newRow("660") << 660 << QRect(130, 90, 270, 20);
+        QTest::newRow("design") << QSize(635, 499) << QRect(130, 90, 270, 20);
+        QTest::newRow("twice") << QSize(1270, 998) << QRect(260, 180, 540, 40);
+        QTest::newRow("wider") << QSize(901, 499) << QRect(184, 90, 383, 20);
     }
 
-    void sliderKeepsItsTemperatureAndFollowsTheWidth()
+    void sliderKeepsItsTemperatureAndFollowsTheSize()
     {
-        QFETCH(int, width);
+        QFETCH(QSize, client);
         QFETCH(QRect, place);
         CMainFrame frame;
         frame.show();
@@ -256,8 +257,9 @@ private slots:
         Choose(frame, "&View", "&State");
         TemperatureSlider* slider = frame.View()->Slider();
         slider->setValue(2500);
-        frame.resize(width, frame.height() + 40);
-        QTRY_COMPARE(frame.View()->width(), width);
+        const int menu = frame.height() - frame.FrameClientSize().height();
+        frame.resize(client.width(), client.height() + menu);
+        QTRY_COMPARE(frame.FrameClientSize(), client);
         QCOMPARE(slider->geometry(), place);
         QCOMPARE(slider->value(), 2500);
         QCOMPARE(frame.State().CurrentTemperature, 2500.0);
@@ -331,6 +333,55 @@ private slots:
             const QString reason = QString::fromStdString(FormulaErrorMessage({row.kind, row.position, row.text}));
             QCOMPARE(frame.ResultField()->toolTip(), reason);
         }
+    }
+
+    void aHighlightedCommandShowsItsPrompt()
+    {
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto* pane = frame.statusBar()->findChild<QLabel*>("MessagePane");
+        QVERIFY(pane);
+        // What the message pane shows: a passing message, else its own text.
+        const auto shown = [&] {
+            const QString message = frame.statusBar()->currentMessage();
+            return message.isEmpty() ? pane->text() : message;
+        };
+        const auto highlight = [&](QMenu* menu, const QString& entry) {
+            menu->popup(frame.mapToGlobal(QPoint(50, 50)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            for (QAction* action : menu->actions())
+                if (action->text() == entry)
+                    QTest::mouseMove(menu, menu->actionGeometry(action).center());
+        };
+        QCOMPARE(shown(), QStringLiteral("For Help, press F1"));
+        highlight(Popup(frame, "&File"), "&Print...");
+        QTRY_COMPARE(shown(), QStringLiteral("Print the table or the graph"));
+        Popup(frame, "&File")->hide();
+        QTRY_COMPARE(shown(), QStringLiteral("For Help, press F1"));
+        highlight(Popup(frame, "&View"), "Melting Point");
+        QTRY_COMPARE(shown(), QString());  // no prompt: the pane is empty
+        Popup(frame, "&View")->hide();
+        QTRY_COMPARE(shown(), QStringLiteral("For Help, press F1"));
+        highlight(Popup(frame, "&Help"), "&About Quorvin");
+        QTRY_COMPARE(shown(), QStringLiteral("Display program information, version number and copyright"));
+        Popup(frame, "&Help")->hide();
+        QTRY_COMPARE(shown(), QStringLiteral("For Help, press F1"));
+    }
+
+    void aPastedFormulaOfAnyLengthIsReadWhole()
+    {
+        // Longer than a line edit holds by default (32767 characters).
+        CMainFrame frame;
+        QApplication::clipboard()->setText(QString(40000, QLatin1Char('H')));
+        frame.FormulaField()->paste();
+        QCOMPARE(frame.FormulaField()->text().size(), 40000);
+        QCOMPARE(frame.ResultField()->text(), QStringLiteral("Molecular Weight: 40316.000 g/mole"));
+        // A line end, a tab or a no-break space that comes along is a blank.
+        frame.FormulaField()->clear();
+        QApplication::clipboard()->setText(QStringLiteral("H2\u00a0O\t\n"));
+        frame.FormulaField()->paste();
+        QCOMPARE(frame.ResultField()->text(), QStringLiteral("Molecular Weight: 18.015 g/mole"));
     }
 
     void compositionButtonShowsTheTable()

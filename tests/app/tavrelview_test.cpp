@@ -328,12 +328,62 @@ private slots:
         QVERIFY(!slider->isVisible());
     }
 
+    void enterInTheKelvinBoxAppliesTheNumberAtOnce_data()
+    {
+        QTest::addColumn<QString>("editing");
+        QTest::addColumn<int>("enter");
+        for (const char* editing :
+             {"select all", "select all, delete", "backspaces", "select the number", "with the unit"})
+            for (const auto& [key, name] : {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "keypad Enter"}})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(editing, name))) << QString(editing) << int(key);
+    }
+
+    void enterInTheKelvinBoxAppliesTheNumberAtOnce()
+    {
+        QFETCH(QString, editing);
+        QFETCH(int, enter);
+        CMainFrame frame;
+        QVERIFY(ShowActive(frame));
+        Choose(frame, "&View", "&State");
+        TemperatureSlider* slider = frame.View()->Slider();
+        TemperatureBox* box = frame.View()->KelvinBox();
+        box->setFocus();
+        // Nine temperatures in a row, each typed and entered: every Enter
+        // moves the slider and the state, before any event is processed.
+        for (const int kelvin : {1200, 550, 1200, 5, 6000, 0, 2999, 300, 1200}) {
+            const int before = kelvin == 550 ? 600 : 550;
+            slider->setValue(before);
+            if (editing == "select all") {
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            } else if (editing == "select all, delete") {
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_Delete);
+            } else if (editing == "backspaces") {
+                QTest::keyClick(box, Qt::Key_End);
+                for (int i = 0; i < 8; ++i)
+                    QTest::keyClick(box, Qt::Key_Backspace);
+            } else if (editing == "select the number") {
+                QTest::keyClick(box, Qt::Key_Home);
+                for (qsizetype i = 0; i < QString::number(before).size(); ++i)
+                    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+            } else if (editing == "with the unit") {
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            }
+            QTest::keyClicks(box, QString::number(kelvin) + (editing == "with the unit" ? " K" : ""));
+            QTest::keyClick(box, static_cast<Qt::Key>(enter));
+            QCOMPARE(frame.State().CurrentTemperature, double(kelvin));
+            QCOMPARE(slider->value(), kelvin);
+            QCOMPARE(box->value(), kelvin);
+            QVERIFY(box->hasFocus());
+        }
+    }
+
     void kelvinBoxSitsLeftOfTheSlider_data()
     {
         QTest::addColumn<int>("width");
         QTest::newRow("design") << 635;
         QTest::newRow("900") << 900;
-        QTest::newRow("901") << 901;
+        QTest::newRow("1920") << 1920;
     }
 
     void kelvinBoxSitsLeftOfTheSlider()

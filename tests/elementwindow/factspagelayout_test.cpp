@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,21 @@ TEST(DescriptionWrap, StopsAfterTwelveLines)
     for (int i = 0; i < 20; ++i)
         text += std::string(50, 'w') + " ";
     EXPECT_EQ(WrapDescription(text).size(), 12u);
+}
+
+TEST(DescriptionWrap, ALineTooWideForThePageEndsAtAnEarlierBlank)
+{
+    // Wide letters: a line of "W" fits only 20 of them, by width.
+    const auto fits = [](std::string_view line) { return std::count(line.begin(), line.end(), 'W') <= 20; };
+    const std::string text = std::string(12, 'W') + " " + std::string(12, 'W') + " abc " + std::string(30, 'W');
+    const std::vector<std::string> lines = WrapDescription(text, 56, 12, fits);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(12, 'W'));
+    EXPECT_EQ(lines[1], " " + std::string(12, 'W') + " abc");
+    EXPECT_EQ(lines[2], " " + std::string(30, 'W'));  // no blank to go back to: left as it is
+    EXPECT_EQ(Joined(lines), text);
+    // What fits stays as the character count wraps it.
+    EXPECT_EQ(WrapDescription(Paragraph, 56, 12, [](std::string_view) { return true; }), WrapDescription(Paragraph));
 }
 
 TEST(DescriptionWrap, UppercaseLinesStartAtTenOthersAtSeven)

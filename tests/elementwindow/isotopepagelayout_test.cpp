@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,45 @@ std::vector<std::string> Texts(const IsotopeRow& row)
             texts.push_back("->");
     }
     return texts;
+}
+
+TEST(IsotopeRows, ARunTooLongForItsColumnIsShortenedStepByStep)
+{
+    // Every character 6 pixels wide: the run must end before x = 173.
+    const PieceWidth width = [](const RunPiece& piece) { return 6 * static_cast<int>(piece.Text.size()); };
+    std::vector<RunPiece> fission = {
+        {RunPiece::Kind::Text, FontNumber::TimesNewRoman20, 12, 0, "112 Uub"},
+        {RunPiece::Kind::Text, FontNumber::TimesNewRoman20, 12, 0, "Spontaneous Fission"},
+    };
+    FitRun(fission, 173, width);
+    EXPECT_EQ(fission[1].Text, "Spont. Fission");
+    EXPECT_LT(RunEnd(fission, IsotopeTextX, width), 173);
+
+    fission[0].Text = "118 Uuo 294 and more";
+    FitRun(fission, 173, width);
+    EXPECT_EQ(fission[1].Text, "SF");
+
+    // An alpha row of element 118, as the layout writes it.
+    ElementRecord uuo = NamedRecord(118, "Uuo", "Ununoctium", 294.0);
+    uuo.IsotopeCount = 1;
+    uuo.Isotopes[0] = {294, 0.00069, DecayMode::Alpha, 0.0, 0};
+    const std::vector<RunPiece> full = LayOutIsotopePage(uuo, PageHalf::Single, ElementWindowClientSize).Rows[0].Pieces;
+    const auto ends = [&](int limit) {
+        std::vector<RunPiece> pieces = full;
+        FitRun(pieces, limit, width);
+        return pieces;
+    };
+    const int fullEnd = RunEnd(full, IsotopeTextX, width);
+    EXPECT_EQ(ends(fullEnd + 1), full);  // it fits: nothing changes
+    const std::vector<RunPiece> tight = ends(fullEnd);
+    EXPECT_EQ(tight.back().Text, "+α");
+    EXPECT_EQ(
+        std::count_if(tight.begin(), tight.end(), [](const RunPiece& p) { return p.What == RunPiece::Kind::Gap; }),
+        std::count_if(full.begin(), full.end(), [](const RunPiece& p) { return p.What == RunPiece::Kind::Gap; }));
+    const std::vector<RunPiece> closed = ends(RunEnd(tight, IsotopeTextX, width));
+    EXPECT_EQ(
+        std::count_if(closed.begin(), closed.end(), [](const RunPiece& p) { return p.What == RunPiece::Kind::Gap; }),
+        3);  // only the nuclide's own gaps are left
 }
 
 TEST(IsotopeRows, TritiumDecaysToHeliumAsALink)

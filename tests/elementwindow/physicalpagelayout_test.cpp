@@ -103,7 +103,17 @@ TEST(PhysicalPage, ValuesCarryTheirUnits)
     EXPECT_EQ(ValueAt(layout, 10), "1.2 Å");
     EXPECT_EQ(ValueAt(layout, 11), "Ferromagnetic");
     EXPECT_EQ(ValueAt(layout, 13), "Not Stable");
-    EXPECT_EQ(ValueAt(layout, 14), "8.4 ×10⁻²⁴ cm³");
+    EXPECT_EQ(ValueAt(layout, 14), "<none>");  // drawn in pieces:
+    ASSERT_EQ(layout.Runs.size(), 1u);
+    EXPECT_EQ(layout.Runs[0].X, 187);
+    EXPECT_EQ(layout.Runs[0].Y, 156 + 14 * 15);
+    std::string unit;
+    for (const RunPiece& piece : layout.Runs[0].Pieces) {
+        EXPECT_EQ(piece.Font, PhysicalPageFont);  // one face throughout
+        unit += piece.Dy < 0 ? "^" + piece.Text : piece.Text;
+    }
+    EXPECT_EQ(unit, "8.4 ×10^\u221224 cm³");  // the exponent raised
+    EXPECT_LT(layout.Runs[0].Pieces[1].Size, PhysicalTextSize);
     EXPECT_EQ(ValueAt(layout, 16), "2.2 ");
     EXPECT_EQ(ValueAt(layout, 18), "7.902 V");
     EXPECT_EQ(ValueAt(layout, 18, 50), "<none>");

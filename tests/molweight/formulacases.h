@@ -24,6 +24,10 @@ inline const KnownMass KnownMasses[] = {
     {"Hydrate", "CuSO4.5H2O", "Molecular Weight: 249.684 g/mole"},
     {"HydrateAfterGroup", "KAl(SO4)2.12H2O", "Molecular Weight: 474.389 g/mole"},
     {"ThreeLetterSymbol", "Uuo", "Molecular Weight: 269.000 g/mole"},
+    {"LineEndAfter", "CO2\n", "Molecular Weight: 44.010 g/mole"},
+    {"TabsAndLineEnds", "\tNa\r\nCl ", "Molecular Weight: 58.443 g/mole"},
+    {"NoBreakSpace", "H2\u00a0O", "Molecular Weight: 18.015 g/mole"},
+    {"TypographicSpaces", "Ca\u2009(OH)\u202f2\u3000", "Molecular Weight: 74.095 g/mole"},
 };
 
 // Malformed formulas: the first fault read from the left, with its position.
@@ -53,7 +57,9 @@ inline const Malformed MalformedFormulas[] = {
     {"NonAsciiCharacter", "H\u00e9", K::UnexpectedCharacter, 2, "\u00e9"},
     {"BrokenUtf8", "H\xC2", K::UnexpectedCharacter, 2, "\\xC2"},
     {"Latin1MiddleDot", "CuSO4\xB7H2O", K::UnexpectedCharacter, 6, "\\xB7"},
-    {"ControlCharacter", "H\n", K::UnexpectedCharacter, 2, "\\x0A"},
+    {"ControlCharacter", "H\x07", K::UnexpectedCharacter, 2, "\\x07"},
+    {"PositionCountsASpaceAsOne", "H\u00a0#", K::UnexpectedCharacter, 3, "#"},
+    {"ZeroWidthSpaceIsNoBlank", "H\u200b", K::UnexpectedCharacter, 2, "\u200b"},
     {"UnclosedGroup", "Ca(OH", K::UnclosedGroup, 3, "("},
     {"UnclosedOuterGroup", "[Fe(CN)6", K::UnclosedGroup, 1, "["},
     {"UnclosedGroupInHydrate", "CuSO4.5(H2O", K::UnclosedGroup, 8, "("},

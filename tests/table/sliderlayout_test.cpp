@@ -7,18 +7,19 @@
 namespace quorvin {
 namespace {
 
-TEST(SliderRect, ByClientWidth)
+TEST(SliderRect, AtTheDesignPlaceUpToTheDesignSizeAndGrownAbove)
 {
     struct {
-        int Width;
+        int Cx;
+        int Cy;
         Rect Slider;
     } cases[] = {
-        {1920, {280, 130, 550, 150}}, {901, {280, 130, 550, 150}}, {900, {180, 105, 450, 125}},
-        {661, {180, 105, 450, 125}},  {660, {130, 90, 400, 110}},  {635, {130, 90, 400, 110}},
-        {0, {130, 90, 400, 110}},
+        {635, 499, {130, 90, 400, 110}},   {400, 300, {130, 90, 400, 110}},     {0, 0, {130, 90, 400, 110}},
+        {1270, 998, {260, 180, 800, 220}}, {1920, 1080, {393, 194, 1209, 238}}, {901, 499, {184, 90, 567, 110}},
+        {635, 998, {130, 180, 400, 220}},
     };
     for (auto c : cases)
-        EXPECT_EQ(SliderRect(c.Width), c.Slider) << c.Width;
+        EXPECT_EQ(SliderRect(ComputeTableLayout(c.Cx, c.Cy)), c.Slider) << c.Cx << "x" << c.Cy;
 }
 
 TEST(SliderShown, OnlyWithTheTableInStateMode)

@@ -17,8 +17,38 @@ TEST(Legend, PlacesAtTheDesignSize)
     EXPECT_EQ(LegendPoint(Design, {0, 3}), (Point{105, 110}));
     EXPECT_EQ(LegendPoint(Design, {1, 1}), (Point{285, 70}));
     EXPECT_EQ(LegendPoint(Design, {1, 2}), (Point{285, 90}));
-    EXPECT_EQ(LegendSwatchRect({105, 50}), (Rect{91, 53, 101, 65}));
-    EXPECT_EQ(CrystalLegendPictureRect({105, 50}), (Rect{88, 50, 104, 66}));
+    EXPECT_EQ(LegendSwatchRect(Design, {105, 50}), (Rect{91, 53, 101, 65}));
+    EXPECT_EQ(CrystalLegendPictureRect(Design, {105, 50}), (Rect{88, 50, 104, 66}));
+}
+
+TEST(Legend, PropertyLegendKeepsItsPixelsUpToTheDesignSizeAndGrowsAbove)
+{
+    for (const auto& [cx, cy] : {std::pair{DesignClientWidth, DesignClientHeight}, {400, 300}, {635, 200}}) {
+        const TableLayout layout = ComputeTableLayout(cx, cy);
+        const PropertyLegendLayout l = PropertyLegendFor(layout);
+        EXPECT_EQ(l.CentreX, 260);
+        EXPECT_EQ(l.TitleY, 69);
+        EXPECT_EQ(l.TitleSize, 22);
+        EXPECT_EQ(l.ValueY, 95);
+        EXPECT_EQ(l.BarFrame, (Rect{199, 93, 321, 111}));
+        EXPECT_EQ(l.SpecialSwatch, (Rect{200, 43, 220, 63}));
+        EXPECT_EQ(ColourBarColumnRect(layout, l, 200), (Rect{200, 94, 201, 110}));
+    }
+    // Twice the design size: every place, length and font size doubles; the
+    // frame stays one pixel around the bar.
+    const TableLayout twice = ComputeTableLayout(2 * DesignClientWidth, 2 * DesignClientHeight);
+    const PropertyLegendLayout l = PropertyLegendFor(twice);
+    EXPECT_EQ(l.CentreX, 520);
+    EXPECT_EQ(l.TitleY, 138);
+    EXPECT_EQ(l.TitleSize, 44);
+    EXPECT_EQ(l.ValuePixelHeight, 32);
+    EXPECT_EQ(ColourBarColumnRect(twice, l, 200), (Rect{400, 188, 402, 220}));
+    EXPECT_EQ(ColourBarColumnRect(twice, l, 320), (Rect{640, 188, 642, 220}));
+    EXPECT_EQ(l.BarFrame, (Rect{399, 187, 642, 221}));
+    EXPECT_EQ(LegendSwatchRect(twice, {210, 100}), (Rect{182, 106, 202, 130}));
+    // Wider only: x grows, y keeps its pixels.
+    const TableLayout wide = ComputeTableLayout(3 * DesignClientWidth, DesignClientHeight);
+    EXPECT_EQ(PropertyLegendFor(wide).BarFrame, (Rect{599, 93, 963, 111}));
 }
 
 TEST(Legend, CategorySamplesShowEachCategoryOnce)

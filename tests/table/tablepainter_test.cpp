@@ -1,19 +1,23 @@
 #include <map>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
 #include "data/elementstore.h"
 #include "paint/devicecontext.h"
+#include "paint/textdrawing.h"
 #include "support/pixels.h"
 #include "table/crystalpictures.h"
 #include "table/elementcolour.h"
 #include "table/fontcache.h"
 #include "table/propertyscale.h"
+#include "table/sliderlayout.h"
 #include "table/tablecell.h"
 #include "table/tablelegend.h"
 #include "table/tablepainter.h"
+#include "table/temperatureboxlayout.h"
 
 using namespace quorvin;
 using quorvin::test::PixelAt;
@@ -175,7 +179,7 @@ private slots:
     {
         const QImage image = RenderDesign(DisplayMode::Normal);
         for (const CategoryLegendEntry& entry : CategoryLegend) {
-            const Rect swatch = LegendSwatchRect(LegendPoint(Design, entry.Place));
+            const Rect swatch = LegendSwatchRect(Design, LegendPoint(Design, entry.Place));
             const Rgb colour = ElementColour(entry.SampleElement, DisplayMode::Normal, InitialTemperature);
             COMPARE_PIXEL(image, swatch.Left, swatch.Top, FrameColour);
             COMPARE_PIXEL(image, swatch.Right - 1, swatch.Bottom - 1, FrameColour);
@@ -276,7 +280,7 @@ private slots:
         const QImage image = RenderDesign(DisplayMode::CrystalStructure);
         for (const CrystalLegendEntry& entry : CrystalLegend) {
             const Point at = LegendPoint(Design, entry.Place);
-            const Rect picture = CrystalLegendPictureRect(at);
+            const Rect picture = CrystalLegendPictureRect(Design, at);
             QVERIFY(CountPixels(image, picture, White) < picture.Width() * picture.Height() - 20);
             const Rect leftOf{picture.Left - 4, picture.Top, picture.Left, picture.Bottom};
             QCOMPARE(CountPixels(image, leftOf, White), 4 * picture.Height());
@@ -327,6 +331,74 @@ private slots:
         const int inside = r.Width() * r.Height() - CountPixels(image, r, White);
         QVERIFY(inside > 60);
         QCOMPARE(CountPixels(image, {0, 0, 64, 64}, White) + inside, 64 * 64);
+    }
+
+    void legendsGrowWithTheCellsAboveTheDesignSize()
+    {
+        for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
+            const TableLayout layout = ComputeTableLayout(size.width(), size.height());
+            // The colour bar spans its grown columns, in their colours.
+            const QImage density = Render(size.width(), size.height(), {DisplayMode::Density, false, 300.0});
+            const PropertyLegendLayout legend = PropertyLegendFor(layout);
+            for (const int x : {ColourBarFirstX, 260, ColourBarLastX - 1}) {
+                const Rect column = ColourBarColumnRect(layout, legend, x);
+                QVERIFY(column.Width() >= size.width() / DesignClientWidth);
+                COMPARE_PIXEL(density, column.Left, (column.Top + column.Bottom) / 2,
+                              ColourBarColour(ColourScale::Blue, x));
+            }
+            COMPARE_PIXEL(density, legend.BarFrame.Left, legend.BarFrame.Top, FrameBrushColour);
+            // Its title is as much taller than at the design size as the window.
+            const QRect title =
+                test::InkBounds(density.copy(0, legend.TitleY - 5, size.width(), legend.UnitY - legend.TitleY));
+            QVERIFY2(title.height() >= 14 * size.height() / DesignClientHeight,
+                     qPrintable(QString::number(title.height())));
+            // The category swatches grow too.
+            const QImage normal = Render(size.width(), size.height(), {});
+            const Rect swatch = LegendSwatchRect(layout, LegendPoint(layout, CategoryLegend[0].Place));
+            QCOMPARE(swatch.Width(), 10 * size.width() / DesignClientWidth);
+            COMPARE_PIXEL(normal, (swatch.Left + swatch.Right) / 2, (swatch.Top + swatch.Bottom) / 2,
+                          ElementColour(CategoryLegend[0].SampleElement, DisplayMode::Normal, InitialTemperature));
+        }
+    }
+
+    void sliderAndBoxNeverCoverCellsOrTheLegend()
+    {
+        // From the design size up, in both directions and at every
+        // temperature's line length, the slider and the kelvin box (of the
+        // size it asks for, and a little more) overlap neither a cell nor a
+        // text of the State legend.
+        const auto overlap = [](const Rect& a, const Rect& b) {
+            return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+        };
+        for (const int cx : {635, 700, 901, 1280, 1920, 2560, 3840}) {
+            for (const int cy : {499, 600, 800, 1080, 1440, 2160}) {
+                const TableLayout layout = ComputeTableLayout(cx, cy);
+                const QFontMetrics metrics(MakeFont(FontNumber::TimesNewRoman20, layout.LegendTextSize, true));
+                const StateLegendLayout at = StateLegendFor(layout);
+                std::vector<Rect> taken;
+                for (int z = 1; z <= LastElement; ++z)
+                    taken.push_back(ElementCellRect(layout, z));
+                const auto text = [&](Point centre, const QString& line) {
+                    const int width = metrics.horizontalAdvance(line);
+                    const int left = centre.X - width / 2;
+                    taken.push_back({left, centre.Y, left + width, centre.Y + metrics.height()});
+                };
+                text(at.Heading, "State");
+                text(at.Solid, "Solid");
+                text(at.Liquid, "Liquid");
+                text(at.Gas, "Gas");
+                text(at.Temperature, QString::fromStdString(TemperatureLine(6000.0)));
+                for (const Rect control : {SliderRect(layout), TemperatureBoxRect(layout, {56, 24})})
+                    for (const Rect& r : taken)
+                        QVERIFY2(!overlap(control, r), qPrintable(QStringLiteral("%1x%2: (%3, %4, %5, %6)")
+                                                                      .arg(cx)
+                                                                      .arg(cy)
+                                                                      .arg(control.Left)
+                                                                      .arg(control.Top)
+                                                                      .arg(control.Right)
+                                                                      .arg(control.Bottom)));
+            }
+        }
     }
 
     void anySizePaintsEveryMode_data()

@@ -11,6 +11,7 @@ namespace {
 struct BoxCase {
     const char* Name;
     int Cx;
+    int Cy;
     Size Wanted;
     Rect Expected;
 };
@@ -18,16 +19,17 @@ struct BoxCase {
 TEST(TemperatureBoxRect, LeftOfTheSliderOnItsBottomLine)
 {
     const BoxCase cases[] = {
-        {"design size: just fits between magnesium and the slider", 635, {54, 23}, {74, 87, 128, 110}},
-        {"design size, too wide: starts right of magnesium", 635, {70, 23}, {74, 87, 128, 110}},
-        {"design size, a lower box", 635, {54, 17}, {74, 93, 128, 110}},
-        {"middle widths", 800, {54, 23}, {124, 102, 178, 125}},
-        {"wide window", 1270, {54, 23}, {224, 127, 278, 150}},
-        {"nothing wanted", 635, {0, 0}, {128, 110, 128, 110}},
+        {"design size: just fits between magnesium and the slider", 635, 499, {54, 23}, {74, 87, 128, 110}},
+        {"design size, too wide: starts right of magnesium", 635, 499, {70, 23}, {74, 87, 128, 110}},
+        {"design size, a lower box", 635, 499, {54, 17}, {74, 93, 128, 110}},
+        {"wider: the slider has grown, the box keeps its size", 800, 499, {54, 23}, {107, 87, 161, 110}},
+        {"twice as wide", 1270, 499, {54, 23}, {204, 87, 258, 110}},
+        {"twice the size: in the middle of the taller slider", 1270, 998, {54, 23}, {204, 187, 258, 210}},
+        {"nothing wanted", 635, 499, {0, 0}, {128, 110, 128, 110}},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(TemperatureBoxRect(c.Cx, c.Wanted), c.Expected);
+        EXPECT_EQ(TemperatureBoxRect(ComputeTableLayout(c.Cx, c.Cy), c.Wanted), c.Expected);
     }
 }
 
@@ -50,11 +52,11 @@ TEST(TemperatureBoxRect, ClearOfTheCellsWhereverTheSliderIs)
     for (int cx = 400; cx <= 2000; cx += 7) {
         for (int cy = 300; cy <= 1400; cy += 11) {
             const TableLayout layout = ComputeTableLayout(cx, cy);
-            const Rect slider = SliderRect(cx);
+            const Rect slider = SliderRect(layout);
             if (OverlapsACell(layout, slider))
                 continue;  // such a window has no free room beside the slider either
             ++checked;
-            const Rect box = TemperatureBoxRect(cx, {54, 23});
+            const Rect box = TemperatureBoxRect(layout, {54, 23});
             EXPECT_FALSE(OverlapsACell(layout, box)) << cx << "x" << cy;
             EXPECT_FALSE(Overlap(box, slider)) << cx << "x" << cy;
         }
