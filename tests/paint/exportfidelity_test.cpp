@@ -9,9 +9,16 @@
 // fully hinted, librsvg never hints), which moves stems and edges by
 // fractions of a pixel; the filter averages that out, while a drawing moved
 // by one pixel, text in another size or face, a missing shape or a wrong
-// colour still shows. The figures without the filter are printed beside.
+// colour still shows (comparisonSeesRealFaults holds the measure to that).
+// The figures without the filter are printed beside.
+//
+// Without those programs the test reports itself skipped (tools/dev.sh
+// installs them, so CI always runs it).
 
+#include <cstdio>
 #include <functional>
+
+#include <QApplication>
 
 #include <QFileInfo>
 #include <QImage>
@@ -23,6 +30,7 @@
 
 #include "app/drawings.h"
 #include "elementwindow/windowrender.h"
+#include "paint/devicecontext.h"
 #include "paint/drawingexport.h"
 
 using namespace quorvin;
@@ -31,7 +39,10 @@ namespace {
 
 using MakeDrawing = std::function<Drawing()>;
 
-constexpr double RequiredAgreement = 0.97;
+// Above the 97 % asked of the exports: on the sparse drawings (the graph, an
+// element page) a copy moved by one pixel still agrees at 96 to 97.6 %.
+constexpr double RequiredAgreement = 0.985;
+constexpr int SkippedExitCode = 77;  // as CTest's SKIP_RETURN_CODE says
 constexpr int ChannelTolerance = 48;
 constexpr qint64 TableSvgLimit = 250 * 1024;
 constexpr qint64 PageSvgLimit = 60 * 1024;
@@ -94,6 +105,20 @@ double Agreement(const QImage& expected, const QImage& actual)
     return static_cast<double>(agreeing) / (static_cast<double>(expected.width()) * expected.height());
 }
 
+// The image moved by (dx, dy), white where it came from.
+QImage Moved(const QImage& image, int dx, int dy)
+{
+    QImage moved(image.size(), QImage::Format_RGB32);
+    moved.fill(Qt::white);
+    QPainter(&moved).drawImage(dx, dy, image);
+    return moved;
+}
+
+double FilteredAgreement(const QImage& expected, const QImage& actual)
+{
+    return Agreement(BoxFiltered(expected), BoxFiltered(actual));
+}
+
 // Runs the program; its standard error on failure, else empty.
 QString Run(const QString& program, const QStringList& arguments)
 {
@@ -133,6 +158,24 @@ Q_DECLARE_METATYPE(MakeDrawing)
 class ExportFidelityTest : public QObject {
     Q_OBJECT
 private slots:
+    // The measure fails a drawing moved by one pixel, though that is almost
+    // the same picture.
+    void comparisonSeesRealFaults_data() { Cases(); }
+
+    void comparisonSeesRealFaults()
+    {
+        QFETCH(MakeDrawing, drawing);
+        const QImage expected = RenderDrawing(drawing());
+        QCOMPARE(FilteredAgreement(expected, expected), 1.0);
+        for (const QPoint& move : {QPoint(1, 0), QPoint(0, 1)}) {
+            const double moved = FilteredAgreement(expected, Moved(expected, move.x(), move.y()));
+            QVERIFY2(
+                moved < RequiredAgreement,
+                qPrintable(
+                    QStringLiteral("moved by (%1, %2): %3 % agree").arg(move.x()).arg(move.y()).arg(100.0 * moved)));
+        }
+    }
+
     void svgIsCompactAndLooksLikeThePng_data() { Cases(); }
 
     void svgIsCompactAndLooksLikeThePng()
@@ -145,8 +188,6 @@ private slots:
         const qint64 size = QFileInfo(svg).size();
         qInfo("SVG of %lld bytes", size);
         QVERIFY2(size <= svgLimit, qPrintable(QStringLiteral("%1 bytes, more than %2").arg(size).arg(svgLimit)));
-        if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
-            QSKIP("rsvg-convert is not installed (Debian: librsvg2-bin)");
         const QString rendered = dir.filePath("rsvg.png");
         const QString error = Run(QStringLiteral("rsvg-convert"), {svg, QStringLiteral("-o"), rendered});
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -158,8 +199,6 @@ private slots:
     void pdfLooksLikeThePng()
     {
         QFETCH(MakeDrawing, drawing);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            QSKIP("pdftoppm is not installed (Debian: poppler-utils)");
         QTemporaryDir dir;
         const QString pdf = dir.filePath("drawing.pdf");
         QCOMPARE(SaveDrawing(drawing(), pdf.toStdString()), std::string());
@@ -177,12 +216,24 @@ private:
         const QImage expected = RenderDrawing(drawing);
         QCOMPARE(rendered.size(), expected.size());
         const QImage actual = OnWhite(rendered);
-        const double filtered = Agreement(BoxFiltered(expected), BoxFiltered(actual));
+        const double filtered = FilteredAgreement(expected, actual);
         qInfo("%s: %.2f %% of pixels agree (%.2f %% unfiltered)", renderer, 100.0 * filtered,
               100.0 * Agreement(expected, actual));
         QVERIFY2(filtered >= RequiredAgreement, qPrintable(QStringLiteral("%1 % agree").arg(100.0 * filtered)));
     }
 };
 
-QTEST_MAIN(ExportFidelityTest)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    for (const char* program : {"rsvg-convert", "pdftoppm"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty()) {
+            std::fprintf(stderr, "%s is not installed (Debian: librsvg2-bin, poppler-utils): skipped\n", program);
+            return SkippedExitCode;
+        }
+    }
+    ExportFidelityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "exportfidelity_test.moc"

@@ -206,6 +206,44 @@ private slots:
                  document.constData());
     }
 
+    // The drawing layer's text hooks work the same whatever the surface:
+    // the boxes recorded are those of the image, and hidden texts are not
+    // written.
+    void textHooksWorkAsOnAnImage()
+    {
+        const auto draw = [](DeviceContext& dc) {
+            dc.SelectFont(MakeFont("Arial Bold", 14));
+            dc.TextOut(3, 4, "Iron");
+            dc.SetTextAlign(TextAlign::Bottom);
+            dc.TextOutShaped(20, 40, "26");
+            dc.TextOut(5, 5, "");
+        };
+        std::vector<Rect> onImage;
+        QImage image(Canvas.Width, Canvas.Height, QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            DeviceContext dc(painter, Canvas);
+            dc.RecordTextBoxes(&onImage);
+            draw(dc);
+        }
+        std::vector<Rect> inSvg;
+        const QByteArray shown = SvgOf([&](DeviceContext& dc) {
+            dc.RecordTextBoxes(&inSvg);
+            draw(dc);
+        });
+        QCOMPARE(onImage.size(), std::size_t{2});
+        QVERIFY(inSvg == onImage);
+        QCOMPARE(Elements(shown).filter(QRegularExpression("^text ")).size(), 2);
+
+        const QByteArray hidden = SvgOf([&](DeviceContext& dc) {
+            dc.SetTextShown(false);
+            draw(dc);
+            dc.FillRect({0, 0, 4, 4}, Red);
+        });
+        QVERIFY(Elements(hidden).filter(QRegularExpression("^text ")).isEmpty());
+        QCOMPARE(Elements(hidden).filter(QRegularExpression("^rect ")).size(), 1);
+    }
+
     void stylesAreWrittenOnce()
     {
         const QByteArray document = SvgOf([](DeviceContext& dc) {
