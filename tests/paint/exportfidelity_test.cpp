@@ -1,7 +1,6 @@
 // The program's drawings saved as SVG and PDF and drawn by the programs people
 // open such files with, librsvg's rsvg-convert and poppler's pdftoppm, at the
-// drawing's size: they must show what the PNG shows. Skipped where those
-// programs are not installed (Debian's librsvg2-bin and poppler-utils).
+// drawing's size: they must show what the PNG shows.
 //
 // How pixels are compared: both pictures are smoothed with a 3 x 3 box
 // filter, then a pixel agrees when each channel is within 48 of the PNG's.
@@ -9,11 +8,11 @@
 // fully hinted, librsvg never hints), which moves stems and edges by
 // fractions of a pixel; the filter averages that out, while a drawing moved
 // by one pixel, text in another size or face, a missing shape or a wrong
-// colour still shows (comparisonSeesRealFaults holds the measure to that).
+// colour still shows (comparisonSeesRealFaults checks the first).
 // The figures without the filter are printed beside.
 //
-// Without those programs the test reports itself skipped (tools/dev.sh
-// installs them, so CI always runs it).
+// Without those programs (Debian's librsvg2-bin and poppler-utils) the test
+// reports itself skipped; tools/dev.sh installs them, so CI always runs it.
 
 #include <cstdio>
 #include <functional>
