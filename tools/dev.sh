@@ -37,6 +37,7 @@ packages=(
 if [ "$action" = test ]; then
     packages+=(clang libclang-rt-14-dev)          # the calculator's fuzz target
     packages+=(appstream man-db bash-completion)  # the checks of the installed files
+    packages+=(librsvg2-bin poppler-utils)        # the exports drawn by rsvg-convert and pdftoppm
     packages+=(xvfb xauth python3-xlib)           # the stress test on a real X server
     packages+=(dbus at-spi2-core python3-pyatspi) # the screen reader test over AT-SPI
 fi

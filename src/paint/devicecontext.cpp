@@ -1,26 +1,14 @@
 #include "paint/devicecontext.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QGlyphRun>
-#include <QImage>
 #include <QPainter>
-#include <QPolygon>
 #include <QString>
 #include <QStyleOption>
 
-#include "paint/shapedtext.h"
+#include "paint/paintersurface.h"
+#include "paint/vectorpicture.h"
 
 namespace quorvin {
-
-namespace {
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QColor ToQColor(Rgb colour)
 {
@@ -28,46 +16,42 @@ QColor ToQColor(Rgb colour)
 }
 
 DeviceContext::DeviceContext(QPainter& painter, Size clientSize)
-    : painter_(painter),
+    : ownSurface_(std::make_unique<PainterSurface>(painter)),
+      surface_(*ownSurface_),
       clientSize_(clientSize),
       font_(painter.font())
 {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, true);
-    painter_.setBackgroundMode(Qt::TransparentMode);
 }
+
+DeviceContext::DeviceContext(DrawingSurface& surface, Size clientSize) : surface_(surface), clientSize_(clientSize) {}
+
+DeviceContext::~DeviceContext() = default;
 
 qreal DeviceContext::DevicePixelRatio() const
 {
-    const QPaintDevice* device = painter_.device();
-    return device != nullptr ? device->devicePixelRatioF() : 1.0;
+    return surface_.DevicePixelRatio();
 }
 
 void DeviceContext::IntersectClip(const Rect& r)
 {
-    painter_.setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::IntersectClip);
+    surface_.IntersectClip(r);
 }
 
 void DeviceContext::ClearClip()
 {
-    painter_.setClipping(false);
+    surface_.ClearClip();
 }
 
 void DeviceContext::FillRect(const Rect& r, Rgb colour)
 {
-    if (r.IsEmpty())
-        return;
-    painter_.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), ToQColor(colour));
+    if (!r.IsEmpty())
+        surface_.FillRect(r, colour);
 }
 
 void DeviceContext::FrameRect(const Rect& r, Rgb colour)
 {
-    if (r.IsEmpty())
-        return;
-    FillRect({r.Left, r.Top, r.Right, r.Top + 1}, colour);
-    FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}, colour);
-    FillRect({r.Left, r.Top, r.Left + 1, r.Bottom}, colour);
-    FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, colour);
+    if (!r.IsEmpty())
+        surface_.FrameRect(r, colour);
 }
 
 Pen DeviceContext::SelectPen(const Pen& pen)
@@ -89,65 +73,17 @@ void DeviceContext::MoveTo(int x, int y)
     position_ = {x, y};
 }
 
-void DeviceContext::DrawPixels(const std::vector<Point>& pixels)
-{
-    if (pixels.empty())
-        return;
-    QPolygon points;
-    points.reserve(static_cast<qsizetype>(pixels.size()));
-    for (const Point& p : pixels)
-        points.append(QPoint(p.X, p.Y));
-    painter_.save();
-    QPen pen(ToQColor(pen_.Colour));
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::SquareCap);
-    painter_.setPen(pen);
-    painter_.drawPoints(points);
-    painter_.restore();
-}
-
 void DeviceContext::LineTo(int x, int y)
 {
-    if (!pen_.Null) {
-        if (pen_.Width <= 1) {
-            DrawPixels(LinePixels(position_.X, position_.Y, x, y));
-        } else {
-            painter_.save();
-            painter_.setPen(QPen(ToQColor(pen_.Colour), pen_.Width, Qt::SolidLine, Qt::RoundCap));
-            painter_.drawLine(position_.X, position_.Y, x, y);
-            painter_.restore();
-        }
-    }
+    if (!pen_.Null)
+        surface_.Line(position_, {x, y}, pen_);
     position_ = {x, y};
 }
 
-namespace {
-
-// A pen and brush set up on the painter for one outlined shape. Qt's aliased
-// outline of a w x h shape covers w + 1 pixels, so shapes are given one pixel
-// less to cover exactly the rectangle.
-void SetUpShape(QPainter& painter, const Pen& pen, const Brush& brush)
-{
-    if (pen.Null)
-        painter.setPen(Qt::NoPen);
-    else
-        painter.setPen(QPen(ToQColor(pen.Colour), pen.Width <= 1 ? 1 : pen.Width));
-    if (brush.Hollow)
-        painter.setBrush(Qt::NoBrush);
-    else
-        painter.setBrush(ToQColor(brush.Colour));
-}
-
-}  // namespace
-
 void DeviceContext::Ellipse(const Rect& r)
 {
-    if (r.IsEmpty())
-        return;
-    painter_.save();
-    SetUpShape(painter_, pen_, brush_);
-    painter_.drawEllipse(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
-    painter_.restore();
+    if (!r.IsEmpty())
+        surface_.Ellipse(r, pen_, brush_);
 }
 
 QFont DeviceContext::SelectFont(const QFont& font)
@@ -183,82 +119,54 @@ void DeviceContext::RecordTextBox(int x, int y, std::string_view text)
 void DeviceContext::TextOut(int x, int y, std::string_view text)
 {
     RecordTextBox(x, y, text);
-    if (text.empty() || !textShown_)
-        return;
-    painter_.setFont(font_);
-    painter_.setPen(ToQColor(textColour_));
-    const QFontMetrics metrics(font_, painter_.device());
-    const int baseline = align_ == TextAlign::Top ? y + metrics.ascent() : y - metrics.descent();
-    painter_.drawText(QPoint(x, baseline), ToQString(text));
+    if (!text.empty() && textShown_)
+        surface_.Text(x, y, align_, text, font_, textColour_, false);
 }
 
 void DeviceContext::TextOutShaped(int x, int y, std::string_view text)
 {
     RecordTextBox(x, y, text);
-    if (text.empty() || !textShown_)
-        return;
-    const ShapedText& shaped = Shaped(font_, text, painter_.device());
-    const int baseline = align_ == TextAlign::Top ? y + shaped.Ascent : y - shaped.Descent;
-    painter_.setPen(ToQColor(textColour_));
-    const QPointF origin(x, baseline - shaped.LayoutAscent);
-    for (const QGlyphRun& run : shaped.Runs)
-        painter_.drawGlyphRun(origin, run);
+    if (!text.empty() && textShown_)
+        surface_.Text(x, y, align_, text, font_, textColour_, true);
 }
 
 void DeviceContext::TextOutVertical(int x, int y, std::string_view text)
 {
-    if (text.empty() || !textShown_)
-        return;
-    painter_.save();
-    painter_.setFont(font_);
-    painter_.setPen(ToQColor(textColour_));
-    const QFontMetrics metrics(font_, painter_.device());
-    painter_.translate(x, y);
-    painter_.rotate(-90);
-    painter_.drawText(QPoint(0, metrics.ascent()), ToQString(text));
-    painter_.restore();
+    if (!text.empty() && textShown_)
+        surface_.VerticalText(x, y, text, font_, textColour_);
 }
 
 Size DeviceContext::GetTextExtent(std::string_view text) const
 {
-    const QFontMetrics metrics(font_, painter_.device());
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    const QFontMetrics metrics = surface_.Metrics(font_);
+    return {metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+            metrics.height()};
 }
 
-void DeviceContext::DrawPicture(const Rect& r, const QImage& picture)
+void DeviceContext::DrawPicture(const Rect& r, const VectorPicture& picture)
 {
-    painter_.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), picture);
+    if (!r.IsEmpty() && !picture.IsNull())
+        surface_.Picture(r, picture);
 }
-
-namespace {
-
-// Runs `draw` with the painter's origin at the area's top-left, clipped to it,
-// and the option's rectangle covering it, as a widget's paint sees itself.
-template <typename Draw>
-void InArea(QPainter& painter, const Rect& area, QStyleOption& option, Draw draw)
-{
-    if (area.IsEmpty())
-        return;
-    painter.save();
-    painter.translate(area.Left, area.Top);
-    option.rect = QRect(0, 0, area.Width(), area.Height());
-    painter.setClipRect(option.rect, Qt::IntersectClip);
-    draw();
-    painter.restore();
-}
-
-}  // namespace
 
 void DeviceContext::DrawStyledControl(const Rect& area, QStyle::ComplexControl control, QStyleOptionComplex& option)
 {
-    InArea(painter_, area, option,
-           [&] { QApplication::style()->drawComplexControl(control, &option, &painter_, nullptr); });
+    if (area.IsEmpty())
+        return;
+    surface_.PaintArea(area, [&](QPainter& painter) {
+        option.rect = QRect(0, 0, area.Width(), area.Height());
+        QApplication::style()->drawComplexControl(control, &option, &painter, nullptr);
+    });
 }
 
 void DeviceContext::DrawStyledPrimitive(const Rect& area, QStyle::PrimitiveElement element, QStyleOption& option)
 {
-    InArea(painter_, area, option, [&] { QApplication::style()->drawPrimitive(element, &option, &painter_, nullptr); });
+    if (area.IsEmpty())
+        return;
+    surface_.PaintArea(area, [&](QPainter& painter) {
+        option.rect = QRect(0, 0, area.Width(), area.Height());
+        QApplication::style()->drawPrimitive(element, &option, &painter, nullptr);
+    });
 }
-
 
 }  // namespace quorvin

@@ -1,7 +1,7 @@
 #pragma once
 
-// A thin drawing surface over QPainter with the semantics the painting code
-// is written against:
+// The drawing surface the painting code is written against, with these
+// semantics:
 //  - a Rect (l, t, r, b) covers x from l to r - 1 and y from t to b - 1;
 //  - FillRect fills exactly those pixels, FrameRect draws a one-pixel frame
 //    on the rectangle's outermost pixels;
@@ -12,12 +12,16 @@
 //  - text is drawn at a reference point, at the top-left of the text's cell
 //    or (with TextAlign::Bottom) its bottom-left, in the current text colour,
 //    on a transparent background;
-//  - shapes and lines are not anti-aliased, so every pixel lands where it is
-//    asked; text may be.
+//  - on pixels (an image, a widget) shapes and lines are not anti-aliased, so
+//    every pixel lands where it is asked; text may be. On a vector device (a
+//    PDF file, a printer, an SVG document) the same calls make lines, shapes
+//    and text that cover those pixels when drawn at the drawing's size.
 //
-// The painter is borrowed: the caller begins and ends it. The surface size is
-// the size of the client area being painted, which some painting code measures.
+// A painter or an SvgSurface is borrowed: the caller begins and ends it. The
+// surface size is the size of the client area being painted, which some
+// painting code measures.
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -27,10 +31,12 @@
 
 #include "paint/geometry.h"
 
-class QImage;
 class QPainter;
 
 namespace quorvin {
+
+class DrawingSurface;
+class VectorPicture;
 
 struct Pen {
     Rgb Colour = Black;
@@ -65,7 +71,12 @@ QColor ToQColor(Rgb colour);
 
 class DeviceContext {
 public:
+    // Draws with the painter on its device: pixel-exact on a raster device,
+    // in vector shapes on a PDF or printer.
     DeviceContext(QPainter& painter, Size clientSize);
+    // Draws on the surface, such as an SvgSurface.
+    DeviceContext(DrawingSurface& surface, Size clientSize);
+    ~DeviceContext();
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;
 
@@ -119,7 +130,8 @@ public:
     // The width of the text and the height of the current font's cell.
     Size GetTextExtent(std::string_view text) const;
 
-    void DrawPicture(const Rect& r, const QImage& picture);
+    // Draws the picture scaled into `r`.
+    void DrawPicture(const Rect& r, const VectorPicture& picture);
 
     // Draws a control, or a part of one, as the application's style paints a
     // widget of its kind filling `area`: for widgets shown in a drawing,
@@ -129,10 +141,10 @@ public:
     void DrawStyledPrimitive(const Rect& area, QStyle::PrimitiveElement element, QStyleOption& option);
 
 private:
-    void DrawPixels(const std::vector<Point>& pixels);
     void RecordTextBox(int x, int y, std::string_view text);
 
-    QPainter& painter_;
+    std::unique_ptr<DrawingSurface> ownSurface_;  // made for a painter
+    DrawingSurface& surface_;
     Size clientSize_;
     Pen pen_ = BlackPen;
     Brush brush_ = WhiteBrush;

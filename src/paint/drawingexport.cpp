@@ -7,9 +7,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include "paint/devicecontext.h"
+#include "paint/svgsurface.h"
 
 namespace quorvin {
 
@@ -62,12 +62,13 @@ std::string SaveDrawing(const Drawing& drawing, const std::string& path)
         drawn = RenderDrawing(drawing).convertToFormat(QImage::Format_RGB888).save(&file, "PNG", PngQuality);
         break;
     case DrawingFileKind::Svg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(drawing.Size.Width, drawing.Size.Height));
-        svg.setViewBox(QRect(0, 0, drawing.Size.Width, drawing.Size.Height));
-        svg.setTitle(QStringLiteral("The Quorvin"));
-        drawn = PaintDevice(svg, drawing);
+        SvgSurface svg(drawing.Size, "The Quorvin");
+        {
+            DeviceContext dc(svg, drawing.Size);
+            drawing.Paint(dc);
+        }
+        const QByteArray document = svg.Document();
+        drawn = file.write(document) == document.size();
         break;
     }
     case DrawingFileKind::Pdf: {

@@ -2,7 +2,9 @@
 
 // What the program draws, saved as a PNG, SVG or PDF file or printed. Every
 // output is drawn by the same painting code: vector files get vector shapes
-// and text, not a picture of the screen.
+// and text, not a picture of the screen. An SVG file is written by our own
+// SvgSurface; a PDF file and a printer page are drawn with QPainter, which
+// the DeviceContext gives lines, shapes, text and the pictures' art.
 
 #include <functional>
 #include <string>

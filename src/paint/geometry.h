@@ -78,6 +78,30 @@ inline std::vector<Point> LinePixels(int x0, int y0, int x1, int y1)
     return pixels;
 }
 
+// A one-pixel line as a vector device draws it: a stroke one pixel wide with
+// flat ends from (X1, Y1) to (X2, Y2), covering the pixels LinePixels lists
+// for the same end points. Along the line's longer axis it runs from the
+// first pixel's near edge to the end point's near edge, so that axis-aligned
+// lines cover their pixels exactly and a polyline's pieces meet without gaps.
+struct VectorLine {
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;
+    double Y2 = 0;
+};
+
+// The end points must differ.
+inline VectorLine VectorLineFor(Point from, Point to)
+{
+    const int dx = to.X - from.X;
+    const int dy = to.Y - from.Y;
+    const double longer = std::max(std::abs(dx), std::abs(dy));
+    // Half a pixel back along the line from each pixel's centre.
+    const double backX = 0.5 - 0.5 * dx / longer;
+    const double backY = 0.5 - 0.5 * dy / longer;
+    return {from.X + backX, from.Y + backY, to.X + backX, to.Y + backY};
+}
+
 inline constexpr Rgb Black{0, 0, 0};
 inline constexpr Rgb White{255, 255, 255};
 

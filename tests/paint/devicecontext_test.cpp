@@ -1,9 +1,13 @@
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "paint/devicecontext.h"
 #include "paint/textdrawing.h"
+#include "paint/vectorpicture.h"
 #include "support/pixels.h"
 
 using namespace quorvin;
@@ -185,6 +189,36 @@ private slots:
         const QImage expected = draw(false);
         QCOMPARE(draw(true), expected);
         QCOMPARE(draw(true), expected);  // and again from the kept shapes
+    }
+
+    // On a vector device (here Qt's SVG generator, whose output can be read)
+    // a line is one line on the pixels' centres, not a row of points, and a
+    // picture is its art, not an image.
+    void vectorDevicesGetLinesAndArt()
+    {
+        QTemporaryDir dir;
+        const QString art = dir.filePath("art.svg");
+        QFile file(art);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\">"
+                   "<circle cx=\"4\" cy=\"4\" r=\"3\" fill=\"#2a4fa8\"/></svg>");
+        file.close();
+        const VectorPicture picture(art);
+        QByteArray output;
+        QBuffer buffer(&output);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize({64, 64});
+        {
+            QPainter painter(&generator);
+            DeviceContext dc(painter, {64, 64});
+            dc.MoveTo(5, 10);
+            dc.LineTo(50, 10);
+            dc.DrawPicture({10, 20, 26, 36}, picture);
+        }
+        QVERIFY2(output.contains("points=\"5,10.5 50,10.5 \""), output.constData());
+        QVERIFY(output.contains("<circle") || output.contains("<path"));
+        QVERIFY(!output.contains("<image"));
     }
 
     void verticalTextRunsUpwardFromItsPoint()
