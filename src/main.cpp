@@ -21,6 +21,7 @@
 #include "app/mainframe.h"
 #include "app/settings.h"
 #include "app/startstate.h"
+#include "app/translations.h"
 #include "app/version.h"
 #include "data/elementjson.h"
 #include "elementwindow/windowrender.h"
@@ -85,6 +86,7 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
 {
     PrepareHeadlessRun();
     QApplication app(argc, argv);
+    LoadTranslations();
     const ViewState state = StartViewState(line);
     const Drawing drawing =
         line.Element
@@ -166,6 +168,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
+    // The help and the calculator speak the user's language; the window and
+    // the screenshots load it once their application runs. The records' JSON
+    // stays in English.
+    if (line.Action == CommandAction::Help || line.Action == CommandAction::Formula)
+        LoadTranslations();
     switch (line.Action) {
     case CommandAction::Help: std::fputs(CommandLineUsage().c_str(), stdout); return 0;
     case CommandAction::Version: std::printf("quorvin %s\n", ProgramVersion); return 0;
@@ -181,6 +188,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
+    LoadTranslations();
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvin.svg")));

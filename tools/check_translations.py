@@ -39,6 +39,9 @@ C_STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
 def c_strings(line):
+    """The string literals of a line, a text marked for the translators
+    (QUORVIN_TRANSLATABLE("context", "text")) counting as its text alone."""
+    line = re.sub(r'QUORVIN_TRANSLATABLE\("[^"]*",\s*', "(", line)
     return [re.sub(r"\\(.)", r"\1", s) for s in C_STRING.findall(line)]
 
 

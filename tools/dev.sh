@@ -30,7 +30,7 @@ esac
 
 packages=(
     cmake ninja-build g++ pkg-config clang-format
-    qt6-base-dev qt6-svg-dev libgl-dev libfmt-dev locales
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfmt-dev locales
     fonts-liberation fonts-dejavu-core fontconfig desktop-file-utils
     libgtest-dev libgmock-dev libbenchmark-dev
 )

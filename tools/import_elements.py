@@ -87,7 +87,9 @@ def write(path, text, check, changed):
 def store_masses():
     """The atomic masses of identitytable.h, which the heats per gram use."""
     text = open(os.path.join(DATA_OUT, "identitytable.h"), encoding="utf-8").read()
-    rows = re.findall(r"\{\s*(\d+),\s*\"[^\"]*\"\s*,\s*\"[^\"]*\"\s*,\s*([0-9.]+),", text)
+    # A name may be marked for the translators: QUORVIN_TRANSLATABLE("Element", "Hydrogen").
+    rows = re.findall(r"\{\s*(\d+),\s*\"[^\"]*\"\s*,\s*(?:QUORVIN_TRANSLATABLE\(\"[^\"]*\",\s*)?\"[^\"]*\"\)?\s*,"
+                      r"\s*([0-9.]+),", text)
     masses = {int(z): float(m) for z, m in rows}
     if sorted(masses) != list(range(119)):
         raise SystemExit("identitytable.h: could not read the 119 atomic masses")

@@ -13,6 +13,10 @@ MAX_DESCRIPTION = 466
 BLANK_DESCRIPTION = (0, 105)  # a single blank: the neutron, and element 105
 
 
+# The discoverers that are no person's name.
+NON_PERSON_DISCOVERERS = {"Ancient", "Team", "Teams"}
+
+
 def read_facts(path):
     facts = {}
     for n, line in enumerate(open(path, encoding="utf-8"), 1):
@@ -57,10 +61,17 @@ def read_descriptions(path):
 
 
 def facts_header(generated, facts, quote, align):
+    def shown(text, translated):
+        # The texts a reader reads in the own language are marked for the
+        # translators: the places, and the words that stand for a date or a
+        # discoverer; years and people's names are not translated.
+        return f'QUORVIN_TRANSLATABLE("DiscoveryFact", {quote(text)})' if text and translated else quote(text)
+
     rows = []
     for z in range(119):
         who, date, place = facts.get(z, ("", "", ""))
-        rows.append([str(z), quote(who), quote(date), quote(place)])
+        rows.append([str(z), shown(who, who in NON_PERSON_DISCOVERERS), shown(date, not date.isdigit()),
+                     shown(place, True)])
     lines = align(rows)
     return f"""#pragma once
 
@@ -69,7 +80,10 @@ def facts_header(generated, facts, quote, align):
 // Discovery facts, one row per element: who discovered it (several names
 // joined with " & " or ", "; "Ancient" for the elements known since
 // antiquity), the year or "Ancient", and the country. Empty texts where the
-// element has none (the neutron, 113, 115 and 117).
+// element has none (the neutron, 113, 115 and 117). Places and the words for
+// a date or a discoverer are shown translated (data/translation.h).
+
+#include "data/translation.h"
 
 namespace quorvin {{
 
@@ -91,7 +105,10 @@ def description_header(generated, descriptions, quote):
 //
 // One paragraph about each element, at most {MAX_DESCRIPTION} characters; a single blank for
 // the neutron and element 105, empty for the elements without one. Written
-// for this program; the source text is tools/data/descriptions.txt.
+// for this program; the source text is tools/data/descriptions.txt. Shown
+// translated (data/translation.h).
+
+#include "data/translation.h"
 
 namespace quorvin {{
 
@@ -99,6 +116,7 @@ inline constexpr const char* DescriptionTable[] = {{
 """]
     for z in range(119):
         text = " " if z in BLANK_DESCRIPTION else descriptions.get(z, "")
-        out.append(f"    /* {z:3} */ {quote(text)},\n")
+        shown = f'QUORVIN_TRANSLATABLE("ElementDescription", {quote(text)})' if text.strip() else quote(text)
+        out.append(f"    /* {z:3} */ {shown},\n")
     out.append("};\n\n}  // namespace quorvin\n")
     return "".join(out)

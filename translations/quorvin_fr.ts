@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Calculator</name>
+    <message>
+        <source>Formula Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular Weight: %s g/mole</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CellDescription</name>
+    <message>
+        <source>%s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid at %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liquid at %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas at %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crystal structure: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quorvin [options]
+An interactive periodic table of the elements.
+
+  --screenshot FILE      render the main view (or, with --element, an element
+                         window) into a PNG, SVG or PDF file and exit
+  --size WxH             main window client size for --screenshot (default 635x499)
+  --scale F              draw a PNG --screenshot at F times the pixels, 1 to 4
+                         (2 for HiDPI screens, decimals like 1.5 allowed)
+  --mode N               display mode: 0 Normal, 1 Density, 2 Heat of Vaporization,
+                         3 Heat of Fusion, 4 Specific Heat, 5 Thermal Conductivity,
+                         6 Linear Expansion Coeff, 7 Melting Point, 8 Boiling Point,
+                         9 Atomic Radius, 10 Covalent Radius, 11 Magnetic
+                         Susceptibility, 12 Resistivity, 13 Electron Affinity,
+                         14 Electric Dipole Polarizability, 15 State,
+                         16 Photoelectric Work, 17 Electronegativity,
+                         18 Crystal Structure, 19 Number of Isotopes (graph),
+                         20 Atomic Mass (graph)
+  --graph                show the property graph instead of the table
+  --temperature K        temperature of the State mode, 0 to 6000 kelvin
+  --element Z            an element window for atomic number Z (0 to 118)
+  --page P               its page: physical, xray, isotope, shells or misc
+  --half H               first or second half of the xray and isotope pages
+  --formula TEXT         print the molecular weight of a chemical formula
+  --composition          with --formula: print each element&apos;s atoms, mass and
+                         mass percentage as tab-separated text
+  --json Z|SYMBOL|all    print element records as JSON
+  --help                 print this help and exit
+  --version              print the version and exit
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Composition</name>
+    <message>
+        <source>Element	Atoms	Atomic mass	Total mass	Mass %
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrystalStructure</name>
+    <message>
+        <source>Hexagonal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic body centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rhombohedral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic face centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monoclinic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthorhombic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tetragonal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiscoveryFact</name>
     <message>
         <source>England</source>
@@ -1000,6 +1128,829 @@
     <message>
         <source>Element 111, now named roentgenium after Wilhelm Rontgen, who discovered X-rays, was first made in 1994 at the heavy ion research centre GSI in Darmstadt, Germany, by fusing nickel-64 with bismuth-209. Before it was named it was called unununium. Only a handful of atoms have ever been made, all radioactive and short-lived. It is expected to be the heaviest member of the group of copper, silver and gold.</source>
         <translation>L’élément&#xa0;111, aujourd’hui appelé roentgenium d’après Wilhelm Röntgen, qui découvrit les rayons X, fut produit pour la première fois en&#xa0;1994&#xa0;au centre de recherche sur les ions lourds GSI de Darmstadt, en Allemagne, par fusion de nickel&#xa0;64&#xa0;et de bismuth&#xa0;209. Avant d’être nommé, il s’appelait unununium. On n’en a produit qu’une poignée d’atomes, tous radioactifs et éphémères. Il devrait être le membre le plus lourd du groupe du cuivre, de l’argent et de l’or.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Ray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isotope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FactsPage</name>
+    <message>
+        <source>Discovered by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discovery Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abundance in Solar System:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abundance in Earth&apos;s Sea:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abundance in Earth&apos;s Crust:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facts about %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormulaError</name>
+    <message>
+        <source>unknown element %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected character %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unclosed %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unmatched %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mismatched %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>separator %s inside a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count of zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count %s too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count %s with nothing to count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing before %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing after %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groups nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mass too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s at %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Graph</name>
+    <message>
+        <source>Atomic Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>atomic mass units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grams/cc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of Vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of Fusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear Expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>microGauss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetic Susceptibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nanoOhms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric Dipole Polarizability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoelectric Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Isotopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HalfLifeUnit</name>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IsotopePage</name>
+    <message>
+        <source>Spontaneous Fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spont. Fission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isotope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abundance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>Ferromagnetic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grams/cc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of Vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of Fusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetic Susceptibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>microGauss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nanoOhm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric Dipole Polarizability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoelectric Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alkali metals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alkaline earth metals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transition metals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other metals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nonmetals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noble gases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lanthanide series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actinide series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhysicalPage</name>
+    <message>
+        <source>Crystal Structure:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat Of Vaporization:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat Of Fusion:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific Heat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear Expansion Coef: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting Point: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling Point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covalent Radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Susceptibility:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron Affinity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric Dipole Polariz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoelectric Work:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauling Electronegativity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oxidation State(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ionization Potentials:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferromagnetic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%g microGauss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%g nanoOhm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShellsPage</name>
+    <message>
+        <source>Electron Configuration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Atomic Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of &amp;Vaporization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat of &amp;Fusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific &amp;Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal &amp;Conductivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear E&amp;xpansion Coeff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetic Susceptibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric Dipole Polarizability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoelectric Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crystal Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Isotopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XRayPage</name>
+    <message>
+        <source>Fluorescence Emission Energies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binding Energies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::CAboutDlg</name>
+    <message>
+        <source>About The Quorvin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© 2026 The Quorvin developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::CMainFrame</name>
+    <message>
+        <source>Molecular Weight Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a chemical formula, such as CuSO4.5H2O, to see its molar mass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The molar mass of the formula, or &quot;Formula Error&quot; with the reason in the status bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composition: atoms and mass percentage of each element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows each element of the formula with its atoms, mass and mass percentage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the table or the graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the table or the graph as a PNG, SVG or PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit the application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Help topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For Help, press F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::CTavrelView</name>
+    <message>
+        <source>The periodic table. Click an element to open its window; choose a property from the View menu to colour the table by it. With the keyboard: the arrow keys move from cell to cell, Enter or Space opens the element, and typing a symbol or a name&apos;s first letters goes to that element.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::CompositionDialog</name>
+    <message>
+        <source>Composition of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::ElementWindow</name>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::HelpWindow</name>
+    <message>
+        <source>The Quorvin Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::TemperatureBox</name>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin (0 to 6000); type a value and press Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature at which State mode shows each element as solid, liquid or gas, in kelvin. Type a value from 0 to 6000 and press Enter, or use the arrow keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> K</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::TemperatureSlider</name>
+    <message>
+        <source>The temperature at which State mode shows each element as solid, liquid or gas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvin::ViewMenus</name>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Periodic Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

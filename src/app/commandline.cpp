@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "data/translation.h"
 #include "paint/drawingfile.h"
 #include "viewstate/displaymode.h"
 
@@ -253,34 +254,35 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args)
 
 std::string CommandLineUsage()
 {
-    return "Usage: quorvin [options]\n"
-           "An interactive periodic table of the elements.\n"
-           "\n"
-           "  --screenshot FILE      render the main view (or, with --element, an element\n"
-           "                         window) into a PNG, SVG or PDF file and exit\n"
-           "  --size WxH             main window client size for --screenshot (default 635x499)\n"
-           "  --scale F              draw a PNG --screenshot at F times the pixels, 1 to 4\n"
-           "                         (2 for HiDPI screens, decimals like 1.5 allowed)\n"
-           "  --mode N               display mode: 0 Normal, 1 Density, 2 Heat of Vaporization,\n"
-           "                         3 Heat of Fusion, 4 Specific Heat, 5 Thermal Conductivity,\n"
-           "                         6 Linear Expansion Coeff, 7 Melting Point, 8 Boiling Point,\n"
-           "                         9 Atomic Radius, 10 Covalent Radius, 11 Magnetic\n"
-           "                         Susceptibility, 12 Resistivity, 13 Electron Affinity,\n"
-           "                         14 Electric Dipole Polarizability, 15 State,\n"
-           "                         16 Photoelectric Work, 17 Electronegativity,\n"
-           "                         18 Crystal Structure, 19 Number of Isotopes (graph),\n"
-           "                         20 Atomic Mass (graph)\n"
-           "  --graph                show the property graph instead of the table\n"
-           "  --temperature K        temperature of the State mode, 0 to 6000 kelvin\n"
-           "  --element Z            an element window for atomic number Z (0 to 118)\n"
-           "  --page P               its page: physical, xray, isotope, shells or misc\n"
-           "  --half H               first or second half of the xray and isotope pages\n"
-           "  --formula TEXT         print the molecular weight of a chemical formula\n"
-           "  --composition          with --formula: print each element's atoms, mass and\n"
-           "                         mass percentage as tab-separated text\n"
-           "  --json Z|SYMBOL|all    print element records as JSON\n"
-           "  --help                 print this help and exit\n"
-           "  --version              print the version and exit\n";
+    return Translate("CommandLine",
+                     "Usage: quorvin [options]\n"
+                     "An interactive periodic table of the elements.\n"
+                     "\n"
+                     "  --screenshot FILE      render the main view (or, with --element, an element\n"
+                     "                         window) into a PNG, SVG or PDF file and exit\n"
+                     "  --size WxH             main window client size for --screenshot (default 635x499)\n"
+                     "  --scale F              draw a PNG --screenshot at F times the pixels, 1 to 4\n"
+                     "                         (2 for HiDPI screens, decimals like 1.5 allowed)\n"
+                     "  --mode N               display mode: 0 Normal, 1 Density, 2 Heat of Vaporization,\n"
+                     "                         3 Heat of Fusion, 4 Specific Heat, 5 Thermal Conductivity,\n"
+                     "                         6 Linear Expansion Coeff, 7 Melting Point, 8 Boiling Point,\n"
+                     "                         9 Atomic Radius, 10 Covalent Radius, 11 Magnetic\n"
+                     "                         Susceptibility, 12 Resistivity, 13 Electron Affinity,\n"
+                     "                         14 Electric Dipole Polarizability, 15 State,\n"
+                     "                         16 Photoelectric Work, 17 Electronegativity,\n"
+                     "                         18 Crystal Structure, 19 Number of Isotopes (graph),\n"
+                     "                         20 Atomic Mass (graph)\n"
+                     "  --graph                show the property graph instead of the table\n"
+                     "  --temperature K        temperature of the State mode, 0 to 6000 kelvin\n"
+                     "  --element Z            an element window for atomic number Z (0 to 118)\n"
+                     "  --page P               its page: physical, xray, isotope, shells or misc\n"
+                     "  --half H               first or second half of the xray and isotope pages\n"
+                     "  --formula TEXT         print the molecular weight of a chemical formula\n"
+                     "  --composition          with --formula: print each element's atoms, mass and\n"
+                     "                         mass percentage as tab-separated text\n"
+                     "  --json Z|SYMBOL|all    print element records as JSON\n"
+                     "  --help                 print this help and exit\n"
+                     "  --version              print the version and exit\n");
 }
 
 }  // namespace quorvin

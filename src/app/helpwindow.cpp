@@ -1,5 +1,7 @@
 #include "app/helpwindow.h"
 
+#include "app/translations.h"
+
 #include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
@@ -13,7 +15,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* browser = new QTextBrowser(this);
     browser->setOpenExternalLinks(true);
-    QFile page(QStringLiteral(":/help/help.html"));
+    // The help in the program's language, where it is written in it.
+    QFile page(QStringLiteral(":/help/help_%1.html").arg(CurrentLanguage()));
+    if (!page.exists())
+        page.setFileName(QStringLiteral(":/help/help.html"));
     if (page.open(QIODevice::ReadOnly))
         browser->setHtml(QString::fromUtf8(page.readAll()));
     auto* layout = new QVBoxLayout(this);

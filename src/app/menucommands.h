@@ -4,6 +4,7 @@
 // display mode each entry sets and while which of the table and the graph it
 // is offered.
 
+#include "data/translation.h"
 #include "viewstate/displaymode.h"
 
 namespace quorvin {
@@ -42,7 +43,7 @@ enum class OfferedWhile { Table, Graph, Both };
 
 struct ViewCommand {
     CommandId Id;
-    const char* Text;  // menu text, '&' before the access key
+    const char* Text;  // menu text, '&' before the access key; shown translated (context "ViewMenu")
     quorvin::DisplayMode DisplayMode;
     OfferedWhile Offered;
 };
@@ -50,27 +51,27 @@ struct ViewCommand {
 // Every View entry, in the order of the menu.
 // clang-format off
 inline constexpr ViewCommand ViewCommands[] = {
-    {NormalCommand,                 "&Normal",                        DisplayMode::Normal,                 OfferedWhile::Table},
-    {AtomicMassCommand,             "&Atomic Mass",                   DisplayMode::AtomicMass,             OfferedWhile::Graph},
-    {DensityCommand,                "&Density",                       DisplayMode::Density,                OfferedWhile::Both},
-    {HeatOfVaporizationCommand,     "Heat of &Vaporization",          DisplayMode::HeatOfVaporization,     OfferedWhile::Both},
-    {HeatOfFusionCommand,           "Heat of &Fusion",                DisplayMode::HeatOfFusion,           OfferedWhile::Both},
-    {SpecificHeatCommand,           "Specific &Heat",                 DisplayMode::SpecificHeat,           OfferedWhile::Both},
-    {ThermalConductivityCommand,    "Thermal &Conductivity",          DisplayMode::ThermalConductivity,    OfferedWhile::Both},
-    {ThermalExpansionCommand,       "Linear E&xpansion Coeff",        DisplayMode::ThermalExpansion,       OfferedWhile::Both},
-    {MeltingPointCommand,           "Melting Point",                  DisplayMode::MeltingPoint,           OfferedWhile::Both},
-    {BoilingPointCommand,           "Boiling Point",                  DisplayMode::BoilingPoint,           OfferedWhile::Both},
-    {AtomicRadiusCommand,           "Atomic Radius",                  DisplayMode::AtomicRadius,           OfferedWhile::Both},
-    {CovalentRadiusCommand,         "Covalent Radius",                DisplayMode::CovalentRadius,         OfferedWhile::Both},
-    {MagneticSusceptibilityCommand, "Magnetic Susceptibility",        DisplayMode::MagneticSusceptibility, OfferedWhile::Both},
-    {ResistivityCommand,            "Resistivity",                    DisplayMode::Resistivity,            OfferedWhile::Both},
-    {ElectronAffinityCommand,       "Electron Affinity",              DisplayMode::ElectronAffinity,       OfferedWhile::Both},
-    {PolarizabilityCommand,         "Electric Dipole Polarizability", DisplayMode::Polarizability,         OfferedWhile::Both},
-    {StateCommand,                  "&State",                         DisplayMode::State,                  OfferedWhile::Table},
-    {PhotoelectricWorkCommand,      "Photoelectric Work",             DisplayMode::PhotoelectricWork,      OfferedWhile::Both},
-    {ElectronegativityCommand,      "Electronegativity",              DisplayMode::Electronegativity,      OfferedWhile::Both},
-    {CrystalStructureCommand,       "Crystal Structure",              DisplayMode::CrystalStructure,       OfferedWhile::Table},
-    {NumberOfIsotopesCommand,       "Number of Isotopes",             DisplayMode::NumberOfIsotopes,       OfferedWhile::Graph},
+    {NormalCommand,                 QUORVIN_TRANSLATABLE("ViewMenu", "&Normal"),                        DisplayMode::Normal,                 OfferedWhile::Table},
+    {AtomicMassCommand,             QUORVIN_TRANSLATABLE("ViewMenu", "&Atomic Mass"),                   DisplayMode::AtomicMass,             OfferedWhile::Graph},
+    {DensityCommand,                QUORVIN_TRANSLATABLE("ViewMenu", "&Density"),                       DisplayMode::Density,                OfferedWhile::Both},
+    {HeatOfVaporizationCommand,     QUORVIN_TRANSLATABLE("ViewMenu", "Heat of &Vaporization"),          DisplayMode::HeatOfVaporization,     OfferedWhile::Both},
+    {HeatOfFusionCommand,           QUORVIN_TRANSLATABLE("ViewMenu", "Heat of &Fusion"),                DisplayMode::HeatOfFusion,           OfferedWhile::Both},
+    {SpecificHeatCommand,           QUORVIN_TRANSLATABLE("ViewMenu", "Specific &Heat"),                 DisplayMode::SpecificHeat,           OfferedWhile::Both},
+    {ThermalConductivityCommand,    QUORVIN_TRANSLATABLE("ViewMenu", "Thermal &Conductivity"),          DisplayMode::ThermalConductivity,    OfferedWhile::Both},
+    {ThermalExpansionCommand,       QUORVIN_TRANSLATABLE("ViewMenu", "Linear E&xpansion Coeff"),        DisplayMode::ThermalExpansion,       OfferedWhile::Both},
+    {MeltingPointCommand,           QUORVIN_TRANSLATABLE("ViewMenu", "Melting Point"),                  DisplayMode::MeltingPoint,           OfferedWhile::Both},
+    {BoilingPointCommand,           QUORVIN_TRANSLATABLE("ViewMenu", "Boiling Point"),                  DisplayMode::BoilingPoint,           OfferedWhile::Both},
+    {AtomicRadiusCommand,           QUORVIN_TRANSLATABLE("ViewMenu", "Atomic Radius"),                  DisplayMode::AtomicRadius,           OfferedWhile::Both},
+    {CovalentRadiusCommand,         QUORVIN_TRANSLATABLE("ViewMenu", "Covalent Radius"),                DisplayMode::CovalentRadius,         OfferedWhile::Both},
+    {MagneticSusceptibilityCommand, QUORVIN_TRANSLATABLE("ViewMenu", "Magnetic Susceptibility"),        DisplayMode::MagneticSusceptibility, OfferedWhile::Both},
+    {ResistivityCommand,            QUORVIN_TRANSLATABLE("ViewMenu", "Resistivity"),                    DisplayMode::Resistivity,            OfferedWhile::Both},
+    {ElectronAffinityCommand,       QUORVIN_TRANSLATABLE("ViewMenu", "Electron Affinity"),              DisplayMode::ElectronAffinity,       OfferedWhile::Both},
+    {PolarizabilityCommand,         QUORVIN_TRANSLATABLE("ViewMenu", "Electric Dipole Polarizability"), DisplayMode::Polarizability,         OfferedWhile::Both},
+    {StateCommand,                  QUORVIN_TRANSLATABLE("ViewMenu", "&State"),                         DisplayMode::State,                  OfferedWhile::Table},
+    {PhotoelectricWorkCommand,      QUORVIN_TRANSLATABLE("ViewMenu", "Photoelectric Work"),             DisplayMode::PhotoelectricWork,      OfferedWhile::Both},
+    {ElectronegativityCommand,      QUORVIN_TRANSLATABLE("ViewMenu", "Electronegativity"),              DisplayMode::Electronegativity,      OfferedWhile::Both},
+    {CrystalStructureCommand,       QUORVIN_TRANSLATABLE("ViewMenu", "Crystal Structure"),              DisplayMode::CrystalStructure,       OfferedWhile::Table},
+    {NumberOfIsotopesCommand,       QUORVIN_TRANSLATABLE("ViewMenu", "Number of Isotopes"),             DisplayMode::NumberOfIsotopes,       OfferedWhile::Graph},
 };
 // clang-format on
 

@@ -90,12 +90,16 @@ CTavrelView::CTavrelView(ViewStateModel& model, QWidget* parent) : QWidget(paren
     slider_->setGeometry(r.Left, r.Top, r.Width(), r.Height());
     SyncTemperatureControls();
     // The controls' own moves set the temperature; the model then tells us.
-    connect(slider_, &QSlider::valueChanged, this, &CTavrelView::TemperatureControlMoved);
-    connect(box_, &QSpinBox::valueChanged, this, &CTavrelView::TemperatureControlMoved);
+    // The model is the context of these connections: the box reports its
+    // last edit as it loses the focus, also while the window goes, and by
+    // then the model may be gone.
+    const auto moved = [this](int kelvin) { TemperatureControlMoved(kelvin); };
+    connect(slider_, &QSlider::valueChanged, &model_, moved);
+    connect(box_, &QSpinBox::valueChanged, &model_, moved);
     // Enter (or leaving the box) takes the number the box shows, also when
     // the box counts it as no change of its own value: what it shows and the
     // temperature never part.
-    connect(box_, &QAbstractSpinBox::editingFinished, this, [this] { TemperatureControlMoved(box_->value()); });
+    connect(box_, &QAbstractSpinBox::editingFinished, &model_, [this] { TemperatureControlMoved(box_->value()); });
     connect(&model_, &ViewStateModel::changed, this, &CTavrelView::StateChanged);
     typingClock_.start();
     UpdateAccessibleName();

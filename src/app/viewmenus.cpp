@@ -15,7 +15,7 @@ ViewMenus::ViewMenus(ViewStateModel& model, bool modeChosen, QMenuBar* bar)
 {
     view_ = bar->addMenu(tr("&View"));
     for (const ViewCommand& command : ViewCommands) {
-        auto* action = new QAction(QString::fromLatin1(command.Text), this);
+        auto* action = new QAction(QString::fromStdString(Translate("ViewMenu", command.Text)), this);
         action->setData(command.Id);
         action->setCheckable(true);
         const CommandId id = command.Id;

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/translation.h"
+
 namespace quorvin {
 
 inline constexpr double NoData = -999.0;
@@ -61,14 +63,14 @@ enum class CrystalStructure : std::int32_t {
 constexpr const char* CrystalStructureText(CrystalStructure s)
 {
     switch (s) {
-    case CrystalStructure::Hexagonal: return "Hexagonal";
-    case CrystalStructure::CubicBodyCentered: return "Cubic body centered";
-    case CrystalStructure::Rhombohedral: return "Rhombohedral";
-    case CrystalStructure::Cubic: return "Cubic";
-    case CrystalStructure::CubicFaceCentered: return "Cubic face centered";
-    case CrystalStructure::Monoclinic: return "Monoclinic";
-    case CrystalStructure::Orthorhombic: return "Orthorhombic";
-    case CrystalStructure::Tetragonal: return "Tetragonal";
+    case CrystalStructure::Hexagonal: return QUORVIN_TRANSLATABLE("CrystalStructure", "Hexagonal");
+    case CrystalStructure::CubicBodyCentered: return QUORVIN_TRANSLATABLE("CrystalStructure", "Cubic body centered");
+    case CrystalStructure::Rhombohedral: return QUORVIN_TRANSLATABLE("CrystalStructure", "Rhombohedral");
+    case CrystalStructure::Cubic: return QUORVIN_TRANSLATABLE("CrystalStructure", "Cubic");
+    case CrystalStructure::CubicFaceCentered: return QUORVIN_TRANSLATABLE("CrystalStructure", "Cubic face centered");
+    case CrystalStructure::Monoclinic: return QUORVIN_TRANSLATABLE("CrystalStructure", "Monoclinic");
+    case CrystalStructure::Orthorhombic: return QUORVIN_TRANSLATABLE("CrystalStructure", "Orthorhombic");
+    case CrystalStructure::Tetragonal: return QUORVIN_TRANSLATABLE("CrystalStructure", "Tetragonal");
     case CrystalStructure::NoCrystalStructure: break;
     }
     return "";

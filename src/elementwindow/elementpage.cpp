@@ -5,11 +5,11 @@ namespace quorvin {
 const char* PageTitle(ElementPage page)
 {
     switch (page) {
-    case ElementPage::PhysicalPage: return "Physical";
-    case ElementPage::XRayPage: return "X-Ray";
-    case ElementPage::IsotopePage: return "Isotope";
-    case ElementPage::ShellsPage: return "Shells";
-    case ElementPage::MiscPage: return "Misc.";
+    case ElementPage::PhysicalPage: return QUORVIN_TRANSLATABLE("ElementWindow", "Physical");
+    case ElementPage::XRayPage: return QUORVIN_TRANSLATABLE("ElementWindow", "X-Ray");
+    case ElementPage::IsotopePage: return QUORVIN_TRANSLATABLE("ElementWindow", "Isotope");
+    case ElementPage::ShellsPage: return QUORVIN_TRANSLATABLE("ElementWindow", "Shells");
+    case ElementPage::MiscPage: return QUORVIN_TRANSLATABLE("ElementWindow", "Misc.");
     }
     return "";
 }

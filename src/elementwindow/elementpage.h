@@ -16,7 +16,8 @@ enum class ElementPage : int {
 
 inline constexpr int ElementPageCount = 5;
 
-// The tab label of a page: "Physical", "X-Ray", "Isotope", "Shells", "Misc.".
+// The tab label of a page: "Physical", "X-Ray", "Isotope", "Shells", "Misc.",
+// in English; shown translated (context "ElementWindow").
 const char* PageTitle(ElementPage page);
 
 // Which half of the X-Ray or Isotope page is shown. Single marks a page that

@@ -45,7 +45,7 @@ ElementWindow::ElementWindow(int z, ElementPage page, const ViewStateModel& view
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFixedSize(ElementWindowClientSize.Width, ElementWindowClientSize.Height);
-    setWindowTitle(QString::fromUtf8(element_.Name));
+    setWindowTitle(QString::fromStdString(ElementName(element_)));
     setContextMenuPolicy(Qt::ActionsContextMenu);
     AddActions();
     connect(&view_, &ViewStateModel::changed, this, &ElementWindow::ViewChanged);
@@ -70,8 +70,8 @@ void ElementWindow::AddActions()
     };
     for (int i = 0; i < ElementPageCount; ++i) {
         const auto page = static_cast<ElementPage>(i);
-        add(QString::fromUtf8(PageTitle(page)), {QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i))},
-            [this, page] { ChoosePage(page); });
+        add(QString::fromStdString(Translate("ElementWindow", PageTitle(page))),
+            {QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i))}, [this, page] { ChoosePage(page); });
     }
     add(tr("Next Page"), {QKeySequence(Qt::CTRL | Qt::Key_Tab)}, [this] { ChoosePage(PageAfter(state_.Page, 1)); });
     // Shift turns Tab into Backtab on some keyboards.

@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include "data/translation.h"
+
 
 namespace quorvin {
 
@@ -81,30 +83,34 @@ FactsPageLayout LayOutFactsPage(const ElementRecord& e, Rect page, const TextWid
     FactsPageLayout layout;
     const int t = page.Top;
     const std::string values[6] = {
-        fmt::sprintf(" %s", e.Discoverer),       fmt::sprintf(" %s", e.DiscoveryDate),
-        fmt::sprintf(" %s", e.DiscoveryPlace),   Abundance(e.SolarSystemAbundance, " %.4g %%"),
-        Abundance(e.SeaAbundance, " %.1g mg/L"), Abundance(e.CrustAbundance, " %.1g mg/kg"),
+        " " + Translate("DiscoveryFact", e.Discoverer),
+        " " + Translate("DiscoveryFact", e.DiscoveryDate),
+        " " + Translate("DiscoveryFact", e.DiscoveryPlace),
+        Abundance(e.SolarSystemAbundance, " %.4g %%"),
+        Abundance(e.SeaAbundance, " %.1g mg/L"),
+        Abundance(e.CrustAbundance, " %.1g mg/kg"),
     };
     static constexpr const char* Labels[6] = {
-        "Discovered by:",
-        "Discovery Date:",
-        "Discovery Location:",
-        "Abundance in Solar System:",
-        "Abundance in Earth's Sea:",
-        "Abundance in Earth's Crust:",
+        QUORVIN_TRANSLATABLE("FactsPage", "Discovered by:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Discovery Date:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Discovery Location:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Abundance in Solar System:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Abundance in Earth's Sea:"),
+        QUORVIN_TRANSLATABLE("FactsPage", "Abundance in Earth's Crust:"),
     };
     for (int r = 0; r < 6; ++r) {
         const int y = t + 18 * r;
         layout.WhiteLines.push_back({page.Left, y + 16, page.Right, y + 17});
-        layout.Facts.push_back({y, Labels[r], values[r]});
+        layout.Facts.push_back({y, Translate("FactsPage", Labels[r]), values[r]});
     }
     layout.WhiteLines.push_back({page.Left, t + 128, page.Right, t + 129});
-    layout.Title = {10, t + 110, fmt::sprintf("Facts about %s", e.Name)};
+    layout.Title = {10, t + 110, fmt::sprintf(Translate("FactsPage", "Facts about %s"), ElementName(e))};
     int y = t + 130;
     std::function<bool(std::string_view)> fits;
     if (descriptionWidth)
         fits = [&](std::string_view line) { return DescriptionLineX(line) + descriptionWidth(line) < page.Right; };
-    for (std::string& line : WrapDescription(e.Description, DescriptionWrapWidth, DescriptionMaxLines, fits)) {
+    const std::string description = Translate("ElementDescription", e.Description);
+    for (std::string& line : WrapDescription(description, DescriptionWrapWidth, DescriptionMaxLines, fits)) {
         const int x = DescriptionLineX(line);
         layout.Description.push_back({x, y, std::move(line)});
         y += 16;

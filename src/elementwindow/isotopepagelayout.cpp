@@ -4,6 +4,8 @@
 
 #include <fmt/printf.h>
 
+#include "data/translation.h"
+
 #include "data/elementstore.h"
 #include "elementwindow/windowlayout.h"
 
@@ -20,19 +22,23 @@ std::string FormatHalfLife(double t)
     constexpr double PerDay = static_cast<double>(1.0f / 86400.0f);
     constexpr double PerYear = static_cast<double>(1.0f / 31557600.0f);
     constexpr double TenThousandYears = static_cast<double>(315576000000.0f);
+    // The units' letters as the user's language abbreviates them.
+    const auto shown = [](const char* format, double value, const char* unit) {
+        return fmt::sprintf(format, value) + Translate("HalfLifeUnit", unit);
+    };
     if (t < 10.0)
-        return fmt::sprintf("%-2.2fms", t * 1000.0);
+        return shown("%-2.2f", t * 1000.0, QUORVIN_TRANSLATABLE("HalfLifeUnit", "ms"));
     if (t < 60.0)
-        return fmt::sprintf("%-2.2fs", t);
+        return shown("%-2.2f", t, QUORVIN_TRANSLATABLE("HalfLifeUnit", "s"));
     if (t < 3600.0)
-        return fmt::sprintf("%-2.2fm", t * PerMinute);
+        return shown("%-2.2f", t * PerMinute, QUORVIN_TRANSLATABLE("HalfLifeUnit", "m"));
     if (t < 86400.0)
-        return fmt::sprintf("%-2.2fh", t * PerHour);
+        return shown("%-2.2f", t * PerHour, QUORVIN_TRANSLATABLE("HalfLifeUnit", "h"));
     if (t < 31557600.0)
-        return fmt::sprintf("%-2.2fd", t * PerDay);
+        return shown("%-2.2f", t * PerDay, QUORVIN_TRANSLATABLE("HalfLifeUnit", "d"));
     if (t < TenThousandYears)
-        return fmt::sprintf("%-2.2fy", t * PerYear);
-    return fmt::sprintf("%-2.4ey", t * PerYear);
+        return shown("%-2.2f", t * PerYear, QUORVIN_TRANSLATABLE("HalfLifeUnit", "y"));
+    return shown("%-2.4e", t * PerYear, QUORVIN_TRANSLATABLE("HalfLifeUnit", "y"));
 }
 
 std::string FormatAbundance(double percent)
@@ -85,7 +91,9 @@ bool IsLinkDecay(DecayMode mode, int z, int a)
 namespace {
 
 constexpr int ColumnLineX = 173;
-constexpr std::string_view SpontaneousFission = "Spontaneous Fission";
+constexpr const char* SpontaneousFission = QUORVIN_TRANSLATABLE("IsotopePage", "Spontaneous Fission");
+constexpr const char* SpontaneousFissionShort = QUORVIN_TRANSLATABLE("IsotopePage", "Spont. Fission");
+constexpr const char* SpontaneousFissionShortest = QUORVIN_TRANSLATABLE("IsotopePage", "SF");
 
 // The particle texts: beta and alpha in Arial, the sign of the beta particle
 // smaller after it.
@@ -171,7 +179,7 @@ void AddDecay(std::vector<RunPiece>& pieces, DecayMode mode, int z, int a)
         pieces.push_back(Text(Particle, 12, 0, "(IT)"));
         break;
     case DecayMode::SpontaneousFission:
-        pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, std::string(SpontaneousFission)));
+        pieces.push_back(Text(FontNumber::TimesNewRoman20, 12, 0, Translate("IsotopePage", SpontaneousFission)));
         break;
     case DecayMode::NeutronEmission:
         pieces.push_back(Arrow());
@@ -206,17 +214,18 @@ int RunEnd(const std::vector<RunPiece>& pieces, int x, const PieceWidth& width)
 void FitRun(std::vector<RunPiece>& pieces, int limit, const PieceWidth& width)
 {
     const auto fits = [&] { return RunEnd(pieces, IsotopeTextX, width) < limit; };
-    const auto replaceText = [&](std::string_view from, std::string_view to) {
+    const auto replaceText = [&](const char* from, const char* to) {
+        const std::string shown = Translate("IsotopePage", from);
         for (RunPiece& piece : pieces)
-            if (piece.What == RunPiece::Kind::Text && piece.Text == from)
-                piece.Text = to;
+            if (piece.What == RunPiece::Kind::Text && piece.Text == shown)
+                piece.Text = Translate("IsotopePage", to);
     };
     if (fits())
         return;
-    replaceText(SpontaneousFission, "Spont. Fission");
+    replaceText(SpontaneousFission, SpontaneousFissionShort);
     if (fits())
         return;
-    replaceText("Spont. Fission", "SF");
+    replaceText(SpontaneousFissionShort, SpontaneousFissionShortest);
     if (fits())
         return;
     for (RunPiece& piece : pieces)
@@ -239,8 +248,10 @@ IsotopePageLayout LayOutIsotopePage(const ElementRecord& element, PageHalf half,
     const int h = client.Height;
     IsotopePageLayout layout;
     layout.Background.push_back({{5, 140, w - 6, h - 5}, DialogFace});
-    layout.Titles = {{20, 159, "Isotope"},    {90, 146, "Decay"},    {90, 159, "Product"},
-                     {180, 159, "Half Life"}, {270, 146, "Natural"}, {270, 159, "Abundance"}};
+    layout.Titles = {
+        {20, 159, Translate("IsotopePage", "Isotope")},  {90, 146, Translate("IsotopePage", "Decay")},
+        {90, 159, Translate("IsotopePage", "Product")},  {180, 159, Translate("IsotopePage", "Half Life")},
+        {270, 146, Translate("IsotopePage", "Natural")}, {270, 159, Translate("IsotopePage", "Abundance")}};
     layout.ProductRowRects.fill(NoLink);
     layout.IsotopeProducts.fill(-1);
 

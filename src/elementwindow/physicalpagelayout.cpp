@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include "data/translation.h"
+
 
 namespace quorvin {
 
@@ -61,30 +63,30 @@ PhysicalPageLayout LayOutPhysicalPage(const ElementRecord& e, Rect page)
     };
 
     static constexpr const char* Labels[PhysicalLineCount] = {
-        "Crystal Structure:",
-        "Density:",
-        "Heat Of Vaporization:  ",
-        "Heat Of Fusion:",
-        "Specific Heat:",
-        "Thermal Conductivity:",
-        "Linear Expansion Coef: ",
-        "Melting Point: ",
-        "Boiling Point:",
-        "Atomic Radius:",
-        "Covalent Radius:",
-        "Susceptibility:",
-        "Resistivity:",
-        "Electron Affinity:",
-        "Electric Dipole Polariz:",
-        "Photoelectric Work:",
-        "Pauling Electronegativity:",
-        "Oxidation State(s):",
-        "Ionization Potentials:",
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Crystal Structure:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Density:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Heat Of Vaporization:  "),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Heat Of Fusion:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Specific Heat:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Thermal Conductivity:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Linear Expansion Coef: "),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Melting Point: "),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Boiling Point:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Atomic Radius:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Covalent Radius:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Susceptibility:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Resistivity:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Electron Affinity:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Electric Dipole Polariz:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Photoelectric Work:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Pauling Electronegativity:"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Oxidation State(s):"),
+        QUORVIN_TRANSLATABLE("PhysicalPage", "Ionization Potentials:"),
     };
     for (int k = 0; k < PhysicalLineCount; ++k)
-        layout.Labels.push_back({xl, y(k), Labels[k]});
+        layout.Labels.push_back({xl, y(k), Translate("PhysicalPage", Labels[k])});
 
-    value(0, 0, CrystalStructureText(e.CrystalStructure));
+    value(0, 0, Translate("CrystalStructure", CrystalStructureText(e.CrystalStructure)));
     value(1, 0, Value(e.Density, "%g g/cm³"));
     value(2, 0, Value(e.HeatOfVaporization, "%g J/g"));
     value(3, 0, Value(e.HeatOfFusion, "%g J/g"));
@@ -101,11 +103,13 @@ PhysicalPageLayout LayOutPhysicalPage(const ElementRecord& e, Rect page)
     value(9, 0, Value(e.AtomicRadius, "%g Å"));
     value(10, 0, Value(e.CovalentRadius, "%3.2g Å"));
     value(11, 0,
-          e.MagneticSusceptibility == Ferromagnetic ? std::string("Ferromagnetic")
-                                                    : Value(e.MagneticSusceptibility, "%g microGauss"));
-    value(12, 0, Value(e.Resistivity, "%g nanoOhm"));
+          e.MagneticSusceptibility == Ferromagnetic
+              ? Translate("PhysicalPage", "Ferromagnetic")
+              : Value(e.MagneticSusceptibility, Translate("PhysicalPage", "%g microGauss").c_str()));
+    value(12, 0, Value(e.Resistivity, Translate("PhysicalPage", "%g nanoOhm").c_str()));
     value(13, 0,
-          e.ElectronAffinity == NotStableAffinity ? std::string("Not Stable") : Value(e.ElectronAffinity, "%4.3g eV"));
+          e.ElectronAffinity == NotStableAffinity ? Translate("PhysicalPage", "Not Stable")
+                                                  : Value(e.ElectronAffinity, "%4.3g eV"));
     // The exponent in a smaller size of the page's face: the superscript
     // characters are not in its fonts, and another face's would stand out.
     if (!Missing(e.Polarizability)) {

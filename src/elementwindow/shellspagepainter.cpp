@@ -76,7 +76,8 @@ void PaintShellsPage(DeviceContext& dc, const ElementRecord& element, const Nucl
     dc.FillRect({5, 140, w - 6, 210}, DialogFace);
     const Rgb previousColour = dc.SetTextColor(Black);
     DrawElectronConfiguration(dc, element.AtomicNumber);
-    DrawTextInFont(dc, 10, 150, MakeFont("Times New Roman Bold", PixelHeightForTenths(125)), "Electron Configuration:");
+    DrawTextInFont(dc, 10, 150, MakeFont("Times New Roman Bold", PixelHeightForTenths(125)),
+                   Translate("ShellsPage", "Electron Configuration:"));
     dc.FillRect({5, 168, w - 6, 169}, White);
     dc.FillRect({5, 193, w - 6, client.Height - 5}, White);
     DrawAtom(dc, element, nucleus);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+#include "data/translation.h"
 #include "elementwindow/factspagepainter.h"
 #include "elementwindow/isotopepagepainter.h"
 #include "elementwindow/physicalpagepainter.h"
@@ -58,7 +59,7 @@ void DrawHeaderBand(DeviceContext& dc, const ElementRecord& element, Rgb colour)
     dc.FillRect({0, 0, w, q}, colour);
     const Rgb previousColour = dc.SetTextColor(Black);
 
-    DrawTextInFont(dc, 8, 5, MakeFont("Times New Roman Bold", PixelHeightForPoints(11)), element.Name);
+    DrawTextInFont(dc, 8, 5, MakeFont("Times New Roman Bold", PixelHeightForPoints(11)), ElementName(element));
 
     const QFont symbolFont = MakeFont("Times New Roman", PixelHeightForPoints(52));
     const Size symbol = TextExtentIn(dc, symbolFont, element.Symbol);
@@ -102,7 +103,8 @@ void DrawTabLabels(DeviceContext& dc, ElementPage current, int q)
     for (int i = 0; i < ElementPageCount; ++i) {
         const auto page = static_cast<ElementPage>(i);
         int x = TabLabelX[i];
-        DrawTextRun(dc, x, q + 8, FontNumber::Arial12, 12, page == current, PageTitle(page));
+        DrawTextRun(dc, x, q + 8, FontNumber::Arial12, 12, page == current,
+                    Translate("ElementWindow", PageTitle(page)));
     }
 }
 

@@ -33,7 +33,8 @@ void AddRow(XRayPageLayout& layout, Rect page, int y, const char* label, double 
 XRayPageLayout LayOutXRayPage(const ElementRecord& element, Rect page, PageHalf half)
 {
     XRayPageLayout layout;
-    layout.Headings = {{20, 150, "Fluorescence Emission Energies"}, {20, 300, "Binding Energies"}};
+    layout.Headings = {{20, 150, Translate("XRayPage", "Fluorescence Emission Energies")},
+                       {20, 300, Translate("XRayPage", "Binding Energies")}};
 
     const int emissionTop = page.Top + 20;
     if (half != PageHalf::Second) {

@@ -43,7 +43,7 @@ void DrawAxisLabel(DeviceContext& dc, const GraphLayout& graph)
 {
     dc.SetTextColor(Black);
     DrawTextAt(dc, graph.Plot.Left + AxisLabelColumns * graph.ColumnWidth, graph.Plot.Bottom + AxisLabelGap,
-               FontNumber::Arial22, AxisLabelSize, TextStyle::Regular, "Atomic Number");
+               FontNumber::Arial22, AxisLabelSize, TextStyle::Regular, Translate("Graph", "Atomic Number"));
 }
 
 void DrawUnit(DeviceContext& dc, const GraphLayout& graph, std::string_view unit)
@@ -98,8 +98,8 @@ void DrawPropertyGraph(DeviceContext& dc, const TableLayout& layout, const FontC
     DrawPeriodLines(dc, graph);
     DrawAxisLabel(dc, graph);
     if (const std::optional<GraphProperty> property = GraphPropertyFor(mode)) {
-        DrawUnit(dc, graph, property->Unit);
-        DrawGraphTitle(dc, layout, fonts, property->Title);
+        DrawUnit(dc, graph, Translate("Graph", property->Unit));
+        DrawGraphTitle(dc, layout, fonts, Translate("Graph", property->Title));
         const GraphValues values = GraphValuesFor(mode);
         if (const std::optional<GraphBounds> bounds = ComputeGraphBounds(values, property->LowerBound)) {
             DrawBoundLabels(dc, graph, *bounds);

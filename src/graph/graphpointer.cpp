@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/printf.h>
+
 #include "data/elementstore.h"
 #include "graph/graphproperty.h"
 #include "graph/graphscale.h"
@@ -49,15 +51,15 @@ std::vector<std::string> DescribeGraphPoint(int z, DisplayMode mode)
     const ElementRecord& e = Element(z);
     std::string value;
     if (const std::optional<double> v = GraphValue(mode, e))
-        value = ValueWithUnit(*v, property->Unit);
+        value = ValueWithUnit(*v, Translate("Graph", property->Unit));
     else if (mode == DisplayMode::MagneticSusceptibility && e.MagneticSusceptibility == Ferromagnetic)
-        value = "Ferromagnetic";
+        value = Translate("Legend", "Ferromagnetic");
     else if (mode == DisplayMode::ElectronAffinity && e.ElectronAffinity == NotStableAffinity)
-        value = "Not Stable";
+        value = Translate("Legend", "Not Stable");
     else
-        value = NoDataText;
-    return {std::string(RecordText(e.Name)) + " (" + std::to_string(z) + ")",
-            std::string(property->Title) + ": " + value};
+        value = NoDataText();
+    return {ElementName(e) + " (" + std::to_string(z) + ")",
+            fmt::sprintf(Translate("CellDescription", "%s: %s"), Translate("Graph", property->Title), value)};
 }
 
 std::string GraphToolTip(int z, DisplayMode mode)

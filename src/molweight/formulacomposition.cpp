@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/elementstore.h"
+#include "data/translation.h"
 #include "molweight/formulatokenizer.h"
 
 namespace quorvin {
@@ -59,12 +60,12 @@ FormulaComposition ComposeFormula(std::string_view formula)
 
 std::string CompositionTable(const FormulaComposition& composition)
 {
-    std::string table = "Element\tAtoms\tAtomic mass\tTotal mass\tMass %\n";
+    std::string table = Translate("Composition", "Element\tAtoms\tAtomic mass\tTotal mass\tMass %\n");
     for (const CompositionRow& row : composition.Rows) {
         table += std::string(BareSymbol(Element(row.AtomicNumber))) + '\t' + Whole(row.Atoms) + '\t' +
                  Fixed(row.AtomicMass, 5) + '\t' + Fixed(row.TotalMass, 3) + '\t' + Fixed(row.MassPercent, 3) + '\n';
     }
-    table += "Total\t\t\t" + Fixed(composition.Mass, 3) + "\t100.000\n";
+    table += Translate("Composition", "Total") + "\t\t\t" + Fixed(composition.Mass, 3) + "\t100.000\n";
     return table;
 }
 

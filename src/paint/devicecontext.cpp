@@ -171,8 +171,18 @@ TextAlign DeviceContext::SetTextAlign(TextAlign align)
     return old;
 }
 
+void DeviceContext::RecordTextBox(int x, int y, std::string_view text)
+{
+    if (textBoxes_ == nullptr || text.empty())
+        return;
+    const Size extent = GetTextExtent(text);
+    const int top = align_ == TextAlign::Top ? y : y - extent.Height;
+    textBoxes_->push_back({x, top, x + extent.Width, top + extent.Height});
+}
+
 void DeviceContext::TextOut(int x, int y, std::string_view text)
 {
+    RecordTextBox(x, y, text);
     if (text.empty() || !textShown_)
         return;
     painter_.setFont(font_);
@@ -184,6 +194,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text)
 
 void DeviceContext::TextOutShaped(int x, int y, std::string_view text)
 {
+    RecordTextBox(x, y, text);
     if (text.empty() || !textShown_)
         return;
     const ShapedText& shaped = Shaped(font_, text, painter_.device());

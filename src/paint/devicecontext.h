@@ -101,6 +101,10 @@ public:
     // is drawn as before: comparing a drawing with and without its texts
     // shows where the texts land.
     void SetTextShown(bool shown) { textShown_ = shown; }
+    // While set, the box of every text drawn (from its reference point, its
+    // width by the font's cell height) is added to `boxes`: for checks that
+    // texts keep out of each other's way. Not for upward text.
+    void RecordTextBoxes(std::vector<Rect>* boxes) { textBoxes_ = boxes; }
 
     // Draws UTF-8 text with its reference point at (x, y).
     void TextOut(int x, int y, std::string_view text);
@@ -126,6 +130,7 @@ public:
 
 private:
     void DrawPixels(const std::vector<Point>& pixels);
+    void RecordTextBox(int x, int y, std::string_view text);
 
     QPainter& painter_;
     Size clientSize_;
@@ -136,6 +141,7 @@ private:
     Rgb textColour_ = Black;
     TextAlign align_ = TextAlign::Top;
     bool textShown_ = true;
+    std::vector<Rect>* textBoxes_ = nullptr;
 };
 
 }  // namespace quorvin

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include <fmt/printf.h>
+
 #include "data/elementstore.h"
 #include "table/elementcolour.h"
 #include "table/propertyscale.h"
@@ -31,7 +33,7 @@ std::optional<std::string> CategoryLine(const ElementRecord& e)
     for (const CategoryLegendEntry& entry : CategoryLegend) {
         const ElementRecord& sample = Element(entry.SampleElement);
         if (CategoryAt(sample.TableColumn, sample.TableRow) == category)
-            return entry.Label;
+            return Translate("Legend", entry.Label);
     }
     return std::nullopt;
 }
@@ -41,40 +43,41 @@ std::string PropertyLine(const PropertyMode& property, const ElementRecord& e)
     const double v = PropertyValue(property, e);
     std::string value;
     if (v == NoData)
-        value = NoDataText;
+        value = NoDataText();
     else if (property.Mode == DisplayMode::MagneticSusceptibility && v == Ferromagnetic)
-        value = "Ferromagnetic";
+        value = Translate("Legend", "Ferromagnetic");
     else if (property.Mode == DisplayMode::ElectronAffinity && v == NotStableAffinity)
-        value = "Not Stable";
+        value = Translate("Legend", "Not Stable");
     else
-        value = ValueWithUnit(v, property.Unit);
-    return std::string(property.Title) + ": " + value;
+        value = ValueWithUnit(v, Translate("Legend", property.Unit));
+    return fmt::sprintf(Translate("CellDescription", "%s: %s"), Translate("Legend", property.Title), value);
 }
 
 std::string PointLine(const char* label, double celsius)
 {
-    if (celsius == NoData)
-        return std::string(label) + ": " + NoDataText;
-    return std::string(label) + ": " + ValueWithUnit(celsius, "\u00b0C") + " (" +
-           ValueWithUnit(celsius + StateKelvinOffset, "K") + ")";
+    const std::string value = celsius == NoData ? NoDataText()
+                                                : ValueWithUnit(celsius, "\u00b0C") + " (" +
+                                                      ValueWithUnit(celsius + StateKelvinOffset, "K") + ")";
+    return fmt::sprintf(Translate("CellDescription", "%s: %s"), Translate("CellDescription", label), value);
 }
 
 std::optional<std::string> StateLine(const ElementRecord& e, double temperature)
 {
     const char* state = nullptr;
     switch (StateAt(e, temperature)) {
-    case StateOfMatter::Solid: state = "Solid"; break;
-    case StateOfMatter::Liquid: state = "Liquid"; break;
-    case StateOfMatter::Gas: state = "Gas"; break;
+    case StateOfMatter::Solid: state = QUORVIN_TRANSLATABLE("CellDescription", "Solid at %s"); break;
+    case StateOfMatter::Liquid: state = QUORVIN_TRANSLATABLE("CellDescription", "Liquid at %s"); break;
+    case StateOfMatter::Gas: state = QUORVIN_TRANSLATABLE("CellDescription", "Gas at %s"); break;
     case StateOfMatter::Unknown: return std::nullopt;
     }
-    return std::string(state) + " at " + ValueWithUnit(temperature, "K");
+    return fmt::sprintf(Translate("CellDescription", state), ValueWithUnit(temperature, "K"));
 }
 
 std::string CrystalLine(const ElementRecord& e)
 {
     const char* lattice = CrystalStructureText(e.CrystalStructure);
-    return std::string("Crystal structure: ") + (*lattice ? lattice : NoDataText);
+    return fmt::sprintf(Translate("CellDescription", "Crystal structure: %s"),
+                        *lattice ? Translate("CrystalStructure", lattice) : NoDataText());
 }
 
 std::string Joined(const std::vector<std::string>& lines, std::string_view separator)
@@ -89,6 +92,11 @@ std::string Joined(const std::vector<std::string>& lines, std::string_view separ
 }
 
 }  // namespace
+
+std::string NoDataText()
+{
+    return Translate("CellDescription", "no data");
+}
 
 std::string ValueWithUnit(double value, std::string_view unit)
 {
@@ -105,14 +113,14 @@ std::vector<std::string> DescribeCell(int z, DisplayMode mode, double temperatur
     if (z < 1 || z > LastElement)
         return {};
     const ElementRecord& e = Element(z);
-    std::vector<std::string> lines{std::string(RecordText(e.Name))};
+    std::vector<std::string> lines{ElementName(e)};
     if (const std::optional<PropertyMode> property = PropertyModeFor(mode)) {
         lines.push_back(PropertyLine(*property, e));
     } else if (mode == DisplayMode::State) {
         if (std::optional<std::string> state = StateLine(e, temperature))
             lines.push_back(std::move(*state));
-        lines.push_back(PointLine("Melting point", e.MeltingPoint));
-        lines.push_back(PointLine("Boiling point", e.BoilingPoint));
+        lines.push_back(PointLine(QUORVIN_TRANSLATABLE("CellDescription", "Melting point"), e.MeltingPoint));
+        lines.push_back(PointLine(QUORVIN_TRANSLATABLE("CellDescription", "Boiling point"), e.BoilingPoint));
     } else if (mode == DisplayMode::CrystalStructure) {
         lines.push_back(CrystalLine(e));
     } else if (std::optional<std::string> category = CategoryLine(e)) {

@@ -25,7 +25,8 @@
 
 namespace quorvin {
 
-inline constexpr const char* NoDataText = "no data";
+// "no data", in the user's language.
+std::string NoDataText();
 
 // A value in the shortest form of up to six significant digits ("%g"),
 // followed by its unit after a blank unless the unit is empty.

@@ -77,7 +77,7 @@ int ElementForTypedText(std::string_view text)
         if (BareSymbol(Element(z)).size() == text.size() && StartsWithIgnoringCase(BareSymbol(Element(z)), text))
             return z;
     for (int z = 1; z <= LastElement; ++z)
-        if (StartsWithIgnoringCase(RecordText(Element(z).Name), text))
+        if (StartsWithIgnoringCase(ElementName(Element(z)), text))
             return z;
     for (int z = 1; z <= LastElement; ++z)
         if (StartsWithIgnoringCase(BareSymbol(Element(z)), text))

@@ -16,24 +16,24 @@ using M = DisplayMode;
 
 // clang-format off
 constexpr std::array<PropertyMode, 16> PropertyModes{{
-    // mode                   title                             unit          scale                full      offset
-    {M::Density,              "Density",                        "grams/cc",   ColourScale::Blue,     25.0,     0.0},
-    {M::HeatOfVaporization,   "Heat of Vaporization",           "J/g",        ColourScale::Red,      6000.0,   0.0},
-    {M::HeatOfFusion,         "Heat of Fusion",                 "J/g",        ColourScale::Red,      500.0,    0.0},
-    {M::SpecificHeat,         "Specific Heat",                  "J/kg K",     ColourScale::Red,      1000.0,   0.0},
-    {M::ThermalConductivity,  "Thermal Conductivity",           "W/m/K",      ColourScale::Blue,     450.0,    0.0},
-    {M::ThermalExpansion,     "Thermal Expansion",              "/K",         ColourScale::Blue,     0.00003,  0.0},
+    // mode, title, unit (the words among the units are translated), scale, full scale, offset
+    {M::Density, QUORVIN_TRANSLATABLE("Legend", "Density"), QUORVIN_TRANSLATABLE("Legend", "grams/cc"), ColourScale::Blue, 25.0, 0.0},
+    {M::HeatOfVaporization, QUORVIN_TRANSLATABLE("Legend", "Heat of Vaporization"), "J/g", ColourScale::Red, 6000.0, 0.0},
+    {M::HeatOfFusion, QUORVIN_TRANSLATABLE("Legend", "Heat of Fusion"), "J/g", ColourScale::Red, 500.0, 0.0},
+    {M::SpecificHeat, QUORVIN_TRANSLATABLE("Legend", "Specific Heat"), "J/kg K", ColourScale::Red, 1000.0, 0.0},
+    {M::ThermalConductivity, QUORVIN_TRANSLATABLE("Legend", "Thermal Conductivity"), "W/m/K", ColourScale::Blue, 450.0, 0.0},
+    {M::ThermalExpansion, QUORVIN_TRANSLATABLE("Legend", "Thermal Expansion"), "/K", ColourScale::Blue, 0.00003, 0.0},
     // Stored in degrees Celsius; 274 (not 273) moves absolute zero to just below the scale's white end.
-    {M::MeltingPoint,         "Melting Point",                  "\u00b0C",    ColourScale::Red,      4000.0,   274.0},
-    {M::BoilingPoint,         "Boiling Point",                  "\u00b0C",    ColourScale::Red,      5700.0,   274.0},
-    {M::AtomicRadius,         "Atomic Radius",                  "Angstroms",  ColourScale::Blue,     3.0,      0.0},
-    {M::CovalentRadius,       "Covalent Radius",                "Angstroms",  ColourScale::Blue,     2.2,      0.0},
-    {M::MagneticSusceptibility, "Magnetic Susceptibility",    "microGauss", ColourScale::Magnetic, 0.0,      0.0},
-    {M::Resistivity,          "Resistivity",                    "nanoOhm",    ColourScale::Blue,     1500.0,   0.0},
-    {M::ElectronAffinity,     "Electron Affinity",              "eV",         ColourScale::Blue,     4.0,      0.0},
-    {M::Polarizability,       "Electric Dipole Polarizability", "E-24 cm3",   ColourScale::Blue,     60.0,     0.0},
-    {M::PhotoelectricWork,    "Photoelectric Work",             "eV",         ColourScale::Blue,     6.0,      0.0},
-    {M::Electronegativity,    "Electronegativity (Pauling)",    "",           ColourScale::Blue,     6.0,      0.0},
+    {M::MeltingPoint, QUORVIN_TRANSLATABLE("Legend", "Melting Point"), "\u00b0C", ColourScale::Red, 4000.0, 274.0},
+    {M::BoilingPoint, QUORVIN_TRANSLATABLE("Legend", "Boiling Point"), "\u00b0C", ColourScale::Red, 5700.0, 274.0},
+    {M::AtomicRadius, QUORVIN_TRANSLATABLE("Legend", "Atomic Radius"), QUORVIN_TRANSLATABLE("Legend", "Angstroms"), ColourScale::Blue, 3.0, 0.0},
+    {M::CovalentRadius, QUORVIN_TRANSLATABLE("Legend", "Covalent Radius"), QUORVIN_TRANSLATABLE("Legend", "Angstroms"), ColourScale::Blue, 2.2, 0.0},
+    {M::MagneticSusceptibility, QUORVIN_TRANSLATABLE("Legend", "Magnetic Susceptibility"), QUORVIN_TRANSLATABLE("Legend", "microGauss"), ColourScale::Magnetic, 0.0, 0.0},
+    {M::Resistivity, QUORVIN_TRANSLATABLE("Legend", "Resistivity"), QUORVIN_TRANSLATABLE("Legend", "nanoOhm"), ColourScale::Blue, 1500.0, 0.0},
+    {M::ElectronAffinity, QUORVIN_TRANSLATABLE("Legend", "Electron Affinity"), "eV", ColourScale::Blue, 4.0, 0.0},
+    {M::Polarizability, QUORVIN_TRANSLATABLE("Legend", "Electric Dipole Polarizability"), "E-24 cm3", ColourScale::Blue, 60.0, 0.0},
+    {M::PhotoelectricWork, QUORVIN_TRANSLATABLE("Legend", "Photoelectric Work"), "eV", ColourScale::Blue, 6.0, 0.0},
+    {M::Electronegativity, QUORVIN_TRANSLATABLE("Legend", "Electronegativity (Pauling)"), "", ColourScale::Blue, 6.0, 0.0},
 }};
 // clang-format on
 

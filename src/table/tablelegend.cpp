@@ -14,14 +14,14 @@ Point LegendPoint(const TableLayout& layout, LegendPlace place)
 }
 
 const std::array<CategoryLegendEntry, 8> CategoryLegend{{
-    {"Alkali metals", 3, {0, 0}},
-    {"Alkaline earth metals", 4, {0, 1}},
-    {"Transition metals", 21, {0, 2}},
-    {"Other metals", 13, {0, 3}},
-    {"Nonmetals", 5, {1, 0}},
-    {"Noble gases", 2, {1, 1}},
-    {"Lanthanide series", 57, {1, 2}},
-    {"Actinide series", 89, {1, 3}},
+    {QUORVIN_TRANSLATABLE("Legend", "Alkali metals"), 3, {0, 0}},
+    {QUORVIN_TRANSLATABLE("Legend", "Alkaline earth metals"), 4, {0, 1}},
+    {QUORVIN_TRANSLATABLE("Legend", "Transition metals"), 21, {0, 2}},
+    {QUORVIN_TRANSLATABLE("Legend", "Other metals"), 13, {0, 3}},
+    {QUORVIN_TRANSLATABLE("Legend", "Nonmetals"), 5, {1, 0}},
+    {QUORVIN_TRANSLATABLE("Legend", "Noble gases"), 2, {1, 1}},
+    {QUORVIN_TRANSLATABLE("Legend", "Lanthanide series"), 57, {1, 2}},
+    {QUORVIN_TRANSLATABLE("Legend", "Actinide series"), 89, {1, 3}},
 }};
 
 const std::array<CrystalLegendEntry, 8> CrystalLegend{{

@@ -26,7 +26,8 @@ struct LegendPlace {
 };
 Point LegendPoint(const TableLayout& layout, LegendPlace place);
 
-// Normal mode: a label with a swatch of its sample element's colour.
+// Normal mode: a label (shown translated, context "Legend") with a swatch of
+// its sample element's colour.
 struct CategoryLegendEntry {
     const char* Label;
     int SampleElement;

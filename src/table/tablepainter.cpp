@@ -68,7 +68,8 @@ void DrawCategoryLegend(DeviceContext& dc, const PaintContext& p)
 {
     for (const CategoryLegendEntry& entry : CategoryLegend) {
         const Point at = LegendPoint(p.Layout, entry.Place);
-        DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Bold, entry.Label);
+        DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Bold,
+                   Translate("Legend", entry.Label));
         const Rect swatch = LegendSwatchRect(p.Layout, at);
         dc.FillRect(swatch, ElementColour(entry.SampleElement, DisplayMode::Normal, p.View.CurrentTemperature));
         dc.FrameRect(swatch, FrameBrushColour);
@@ -80,7 +81,7 @@ void DrawCrystalLegend(DeviceContext& dc, const PaintContext& p)
     for (const CrystalLegendEntry& entry : CrystalLegend) {
         const Point at = LegendPoint(p.Layout, entry.Place);
         DrawTextAt(dc, at.X, at.Y, FontNumber::TimesNewRoman20, p.Layout.LegendTextSize, TextStyle::Regular,
-                   CrystalStructureText(entry.Structure));
+                   Translate("CrystalStructure", CrystalStructureText(entry.Structure)));
         DrawCrystalPicture(dc, CrystalLegendPictureRect(p.Layout, at), entry.Structure);
     }
 }
@@ -110,10 +111,10 @@ void DrawColourBar(DeviceContext& dc, const PaintContext& p, const PropertyLegen
     dc.FrameRect(l.BarFrame, FrameBrushColour);
 }
 
-void DrawSpecialValueEntry(DeviceContext& dc, const PropertyLegendLayout& l, std::string_view label, Rgb colour)
+void DrawSpecialValueEntry(DeviceContext& dc, const PropertyLegendLayout& l, const char* label, Rgb colour)
 {
     DrawTextAt(dc, l.SpecialLabel.X, l.SpecialLabel.Y, FontNumber::TimesNewRoman20, l.SpecialLabelSize,
-               TextStyle::Regular, label);
+               TextStyle::Regular, Translate("Legend", label));
     dc.FillRect(l.SpecialSwatch, colour);
     dc.FrameRect(l.SpecialSwatch, FrameBrushColour);
 }
@@ -122,19 +123,20 @@ void DrawPropertyLegend(DeviceContext& dc, const PaintContext& p, const Property
 {
     const PropertyLegendLayout l = PropertyLegendFor(p.Layout);
     DrawTextCentered(dc, l.CentreX, l.TitleY, FontNumber::TimesNewRoman20, l.TitleSize, TextStyle::Regular,
-                     property.Title);
-    DrawTextCentered(dc, l.CentreX, l.UnitY, FontNumber::TimesNewRoman20, l.UnitSize, TextStyle::Bold, property.Unit);
+                     Translate("Legend", property.Title));
+    DrawTextCentered(dc, l.CentreX, l.UnitY, FontNumber::TimesNewRoman20, l.UnitSize, TextStyle::Bold,
+                     Translate("Legend", property.Unit));
     DrawRangeValues(dc, l, property);
     const bool magnetic = property.Mode == DisplayMode::MagneticSusceptibility;
     if (magnetic)
         DrawVerticalLine(dc, l.ZeroMarkTop.X, l.ZeroMarkTop.Y, l.ValueY);
     DrawColourBar(dc, p, l, property.Scale);
     if (magnetic) {
-        DrawSpecialValueEntry(dc, l, "Ferromagnetic", FerromagneticColour);
+        DrawSpecialValueEntry(dc, l, QUORVIN_TRANSLATABLE("Legend", "Ferromagnetic"), FerromagneticColour);
         DrawVerticalLine(dc, l.ZeroMarkTop.X, l.ZeroMarkTop.Y, l.ZeroMarkBottom);
     }
     if (property.Mode == DisplayMode::ElectronAffinity)
-        DrawSpecialValueEntry(dc, l, "Not Stable", NotStableColour);
+        DrawSpecialValueEntry(dc, l, QUORVIN_TRANSLATABLE("Legend", "Not Stable"), NotStableColour);
     dc.SelectPen(BlackPen);
 }
 
@@ -145,13 +147,13 @@ void DrawStateLegend(DeviceContext& dc, const PaintContext& p)
     const auto centred = [&](Point point, std::string_view text) {
         DrawTextCentered(dc, point.X, point.Y, FontNumber::TimesNewRoman20, size, TextStyle::Bold, text);
     };
-    centred(at.Heading, "State");
+    centred(at.Heading, Translate("Legend", "State"));
     const Rgb previous = dc.SetTextColor(SolidColour);
-    centred(at.Solid, "Solid");
+    centred(at.Solid, Translate("Legend", "Solid"));
     dc.SetTextColor(LiquidColour);
-    centred(at.Liquid, "Liquid");
+    centred(at.Liquid, Translate("Legend", "Liquid"));
     dc.SetTextColor(GasColour);
-    centred(at.Gas, "Gas");
+    centred(at.Gas, Translate("Legend", "Gas"));
     dc.SetTextColor(previous);
     centred(at.Temperature, TemperatureLine(p.View.CurrentTemperature));
 }

@@ -1,5 +1,6 @@
-// Every page of every element, both halves where a page has two: no text
-// runs over a grid or column line of its page, or past the page's edge.
+// Every page of every element, both halves where a page has two, in every
+// language the program speaks: no text runs over a grid or column line of
+// its page or tabs, or past the page's edge.
 //
 // The check knows no page: each page is drawn twice, with and without its
 // texts, and the pixels that differ are the texts' ink. The lines are found
@@ -16,7 +17,9 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "app/translations.h"
 #include "data/elementstore.h"
+#include "data/translation.h"
 #include "elementwindow/atomgeometry.h"
 #include "elementwindow/nucleusrandom.h"
 #include "elementwindow/windowlayout.h"
@@ -68,19 +71,19 @@ QImage ColumnLinePixels(const QImage& image)
 }
 
 // The first place where text ink lies on a line or outside the page, in
-// words; empty when there is none. Only the page band below the tabs is
-// read: the header and the tab labels are not the page's.
+// words; empty when there is none. The tabs and the page are read, the header
+// band above them is not.
 QString FirstFault(const QImage& withTexts, const QImage& withoutTexts)
 {
     const Size client = ElementWindowClientSize;
     const Rect page = PageRect(client);
-    const int top = TabRect(ElementPage::PhysicalPage, client).Bottom + 1;
+    const int top = HeaderHeight(client) + 1;
     const QImage columns = ColumnLinePixels(withoutTexts);
     for (int y = top; y < client.Height; ++y) {
         for (int x = 0; x < client.Width; ++x) {
             if (withTexts.pixel(x, y) == withoutTexts.pixel(x, y))
                 continue;
-            if (x < page.Left || x >= page.Right || y >= page.Bottom)
+            if (x < page.Left || x >= page.Right || y >= page.Bottom || x >= client.Width)
                 return QStringLiteral("ink at (%1, %2), past the page's edge").arg(x).arg(y);
             if (columns.pixelIndex(x, y) != 0)
                 return QStringLiteral("ink at (%1, %2), on a column line").arg(x).arg(y);
@@ -94,8 +97,17 @@ QString FirstFault(const QImage& withTexts, const QImage& withoutTexts)
 class TextPlacementTest : public QObject {
     Q_OBJECT
 private slots:
+    void noTextCrossesALineOrTheEdge_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : SpokenLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
     void noTextCrossesALineOrTheEdge()
     {
+        QFETCH(QString, language);
+        QCOMPARE(LoadTranslations(QLocale(language)), language);
         QStringList faults;
         for (int z = 0; z <= LastElement; ++z) {
             const ElementRecord& element = Element(z);
@@ -111,14 +123,15 @@ private slots:
                         FirstFault(Paint(element, state, nucleus, true), Paint(element, state, nucleus, false));
                     if (!fault.isEmpty())
                         faults << QStringLiteral("%1 (%2) %3 page%4: %5")
-                                      .arg(QString::fromUtf8(element.Name))
+                                      .arg(QString::fromStdString(ElementName(element)))
                                       .arg(z)
-                                      .arg(QString::fromUtf8(PageTitle(page)))
+                                      .arg(QString::fromStdString(Translate("ElementWindow", PageTitle(page))))
                                       .arg(half == PageHalf::Second ? QStringLiteral(", second half") : QString())
                                       .arg(fault);
                 }
             }
         }
+        LoadTranslations(QLocale(QStringLiteral("en")));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
