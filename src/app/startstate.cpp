@@ -42,8 +42,7 @@ std::optional<ElementPage> KeptPage(const KeptValues& kept)
 
 Rect Intersection(const Rect& a, const Rect& b)
 {
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-            std::min(a.Bottom, b.Bottom)};
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
 bool SizeFits(const Rect& window, const std::vector<Rect>& screens)
@@ -79,8 +78,8 @@ StartState CombineStartState(const CommandLine& line, const KeptValues& kept, co
         start.View.DisplayMode = *keptMode;
     else
         start.View.DisplayMode = FirstMode(start.View.GraphShown);
-    start.ModeChosen = line.Mode.has_value() || start.View.GraphShown ||
-                       (keptMode.has_value() && start.View.GraphShown == keptGraph);
+    start.ModeChosen =
+        line.Mode.has_value() || start.View.GraphShown || (keptMode.has_value() && start.View.GraphShown == keptGraph);
 
     start.View.CurrentTemperature = line.Temperature.value_or(KeptTemperature(kept).value_or(InitialTemperature));
     start.Page = line.Page.value_or(KeptPage(kept).value_or(ElementPage::PhysicalPage));

@@ -166,12 +166,14 @@ private slots:
         // and a key this program never wrote goes when the file is written.
         StartState page;
         page.Page = ElementPage::XRayPage;
-        QTest::newRow("truncated") << QByteArray("[ElementWindow]\npage=1\nzoom=3\n\n[MainWindow]\ngeometry=@Rect(30 40 6")
+        QTest::newRow("truncated") << QByteArray(
+                                          "[ElementWindow]\npage=1\nzoom=3\n\n[MainWindow]\ngeometry=@Rect(30 40 6")
                                    << true << page;
         QByteArray garbage;
         for (int i = 0; i < 4096; ++i)
             garbage.append(static_cast<char>((i * 7919 + i / 13) % 256));
-        garbage.append("\n[View]\nmode=yes\ngraph=1\ntemperature=1e999\n[]=\n==\n[MainWindow]\ngeometry=@Rect(a b c d)\n");
+        garbage.append(
+            "\n[View]\nmode=yes\ngraph=1\ntemperature=1e999\n[]=\n==\n[MainWindow]\ngeometry=@Rect(a b c d)\n");
         QTest::newRow("garbage") << garbage << true << StartState();
     }
 
