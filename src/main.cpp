@@ -19,6 +19,8 @@
 #include "app/drawings.h"
 #include "app/fontconfigwarmup.h"
 #include "app/mainframe.h"
+#include "app/settings.h"
+#include "app/startstate.h"
 #include "app/translations.h"
 #include "app/version.h"
 #include "app/windowicon.h"
@@ -94,7 +96,7 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
             ? ElementWindowDrawing(*line.Element, line.Page.value_or(ElementPage::PhysicalPage),
                                    line.Half.value_or(PageHalf::First), state.DisplayMode, state.CurrentTemperature)
             : MainViewDrawing(state, line.Width, line.Height);
-    const std::string error = SaveDrawing(drawing, line.ScreenshotFile);
+    const std::string error = SaveDrawing(drawing, line.ScreenshotFile, line.Scale);
     if (!error.empty()) {
         std::fprintf(stderr, "quorvin: %s\n", error.c_str());
         return 1;
@@ -195,11 +197,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     QApplication::setWindowIcon(WindowIcon());
-    CMainFrame frame(StartViewState(line), line.Mode.has_value() || line.Graph);
-    frame.show();
-    if (line.Element) {
-        frame.ElementWindows().SetLastElementPage(line.Page.value_or(ElementPage::PhysicalPage));
+    Settings settings;
+    const StartState start = settings.Start(line);
+    CMainFrame frame(start.View, start.ModeChosen);
+    settings.ShowAndKeep(frame, start);
+    if (line.Element)
         frame.OpenElementWindow(*line.Element);
-    }
     return app->exec();
 }

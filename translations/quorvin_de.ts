@@ -54,8 +54,10 @@
 An interactive periodic table of the elements.
 
   --screenshot FILE      render the main view (or, with --element, an element
-                         window) into a PNG file and exit
+                         window) into a PNG, SVG or PDF file and exit
   --size WxH             main window client size for --screenshot (default 635x499)
+  --scale F              draw a PNG --screenshot at F times the pixels, 1 to 4
+                         (2 for HiDPI screens, decimals like 1.5 allowed)
   --mode N               display mode: 0 Normal, 1 Density, 2 Heat of Vaporization,
                          3 Heat of Fusion, 4 Specific Heat, 5 Thermal Conductivity,
                          6 Linear Expansion Coeff, 7 Melting Point, 8 Boiling Point,

@@ -88,13 +88,14 @@ struct Parser {
 
     bool Handle(const std::string& name, const std::optional<std::string>& inlineValue);
     bool CheckCombination();
+    bool CheckScale();
 };
 
 bool Parser::Handle(const std::string& name, const std::optional<std::string>& inlineValue)
 {
     static const std::set<std::string> flags = {"--help", "--version", "--graph", "--composition"};
-    static const std::set<std::string> valued = {"--screenshot", "--size", "--mode",    "--temperature", "--element",
-                                                 "--page",       "--half", "--formula", "--json"};
+    static const std::set<std::string> valued = {"--screenshot", "--size", "--scale", "--mode",    "--temperature",
+                                                 "--element",    "--page", "--half",  "--formula", "--json"};
     const bool isFlag = flags.count(name) != 0;
     if (!isFlag && valued.count(name) == 0)
         return Fail("unknown option " + Shown(name));
@@ -139,6 +140,13 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
                         Shown(value));
         line.Width = *w;
         line.Height = *h;
+        return true;
+    }
+    if (name == "--scale") {
+        const std::optional<double> scale = ParseNumber(value);
+        if (!scale || *scale < 1 || *scale > MaxScreenshotScale)
+            return Fail("--scale needs a number from 1 to 4, such as 2 or 1.5, not " + Shown(value));
+        line.Scale = *scale;
         return true;
     }
     if (name == "--mode") {
@@ -187,6 +195,8 @@ bool Parser::CheckCombination()
     const bool run = line.Action == CommandAction::Run;
     if (seen.count("--size") && !screenshot)
         return Fail("--size needs --screenshot");
+    if (seen.count("--scale") && !CheckScale())
+        return false;
     if (line.Composition && line.Action != CommandAction::Formula)
         return Fail("--composition needs --formula");
     for (const char* option : {"--mode", "--graph", "--temperature", "--element"})
@@ -198,16 +208,23 @@ bool Parser::CheckCombination()
         return Fail("--half needs --page xray or --page isotope");
     if (line.Element && line.Graph)
         return Fail("--element cannot be combined with --graph");
-    if (line.Mode && !line.Element) {
-        const auto mode = static_cast<DisplayMode>(*line.Mode);
-        const bool graphOnly = mode == DisplayMode::NumberOfIsotopes || mode == DisplayMode::AtomicMass;
-        const bool tableOnly =
-            mode == DisplayMode::Normal || mode == DisplayMode::State || mode == DisplayMode::CrystalStructure;
-        if (line.Graph && tableOnly)
-            return Fail("--mode " + std::to_string(*line.Mode) + " is not a graph mode");
-        if (!line.Graph && graphOnly)
-            return Fail("--mode " + std::to_string(*line.Mode) + " needs --graph");
-    }
+    if (line.Mode && !line.Element && !IsModeOf(static_cast<DisplayMode>(*line.Mode), line.Graph))
+        return Fail("--mode " + std::to_string(*line.Mode) + (line.Graph ? " is not a graph mode" : " needs --graph"));
+    return true;
+}
+
+bool Parser::CheckScale()
+{
+    if (line.Action != CommandAction::Screenshot)
+        return Fail("--scale needs --screenshot");
+    if (DrawingFileKindOf(line.ScreenshotFile) != DrawingFileKind::Png)
+        return Fail("--scale needs a .png file: SVG and PDF files hold vector drawings, sharp at any size");
+    // An element window is 345 x 456 at most four times over; only --size
+    // can ask for too many pixels.
+    if (!line.Element && (ScaledSide(line.Width, line.Scale) > MaxScreenshotSide ||
+                          ScaledSide(line.Height, line.Scale) > MaxScreenshotSide))
+        return Fail("--size with --scale makes a picture of more than " + std::to_string(MaxScreenshotSide) +
+                    " pixels a side");
     return true;
 }
 
@@ -235,19 +252,6 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args)
     return parser.line;
 }
 
-ViewState StartViewState(const CommandLine& line)
-{
-    ViewState state;
-    state.GraphShown = line.Graph;
-    if (line.Graph)
-        state.DisplayMode = DisplayMode::AtomicMass;
-    if (line.Mode)
-        state.DisplayMode = static_cast<DisplayMode>(*line.Mode);
-    if (line.Temperature)
-        state.CurrentTemperature = *line.Temperature;
-    return state;
-}
-
 std::string CommandLineUsage()
 {
     return Translate("CommandLine",
@@ -255,8 +259,10 @@ std::string CommandLineUsage()
                      "An interactive periodic table of the elements.\n"
                      "\n"
                      "  --screenshot FILE      render the main view (or, with --element, an element\n"
-                     "                         window) into a PNG file and exit\n"
+                     "                         window) into a PNG, SVG or PDF file and exit\n"
                      "  --size WxH             main window client size for --screenshot (default 635x499)\n"
+                     "  --scale F              draw a PNG --screenshot at F times the pixels, 1 to 4\n"
+                     "                         (2 for HiDPI screens, decimals like 1.5 allowed)\n"
                      "  --mode N               display mode: 0 Normal, 1 Density, 2 Heat of Vaporization,\n"
                      "                         3 Heat of Fusion, 4 Specific Heat, 5 Thermal Conductivity,\n"
                      "                         6 Linear Expansion Coeff, 7 Melting Point, 8 Boiling Point,\n"

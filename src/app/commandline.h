@@ -4,7 +4,7 @@
 // own and so that a bad option is refused before any window system starts.
 //
 //   quorvin [--mode N] [--graph] [--temperature K] [--element Z [--page P] [--half H]]
-//   quorvin --screenshot FILE [--size WxH] [--mode N] [--graph] [--temperature K]
+//   quorvin --screenshot FILE [--size WxH] [--scale F] [--mode N] [--graph] [--temperature K]
 //           [--element Z --page P [--half H]]
 //   quorvin --formula TEXT [--composition]
 //   quorvin --json Z|SYMBOL|all
@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "elementwindow/elementpage.h"
-#include "viewstate/viewstate.h"
 
 namespace quorvin {
 
@@ -30,6 +29,7 @@ struct CommandLine {
     std::string ScreenshotFile;
     int Width = 635;  // main window client size (below the menu bar)
     int Height = 499;
+    double Scale = 1;         // device pixels per pixel of a PNG screenshot, 1..4
     std::optional<int> Mode;  // DisplayMode value
     bool Graph = false;
     std::optional<double> Temperature;  // kelvin
@@ -50,14 +50,10 @@ using CommandLineResult = std::variant<CommandLine, CommandLineError>;
 // Parses the arguments after the program name.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 
-// The view state the options ask for: --mode, --graph (on Atomic Mass unless
-// --mode says otherwise) and --temperature over the start-up state. The
-// window and the screenshots both start from it.
-ViewState StartViewState(const CommandLine& line);
-
 // The text --help prints.
 std::string CommandLineUsage();
 
-inline constexpr int MaxScreenshotSide = 16384;
+inline constexpr int MaxScreenshotSide = 16384;  // pixels of the file, --scale included
+inline constexpr double MaxScreenshotScale = 4;
 
 }  // namespace quorvin

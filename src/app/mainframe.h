@@ -35,6 +35,7 @@ public:
     QLineEdit* FormulaField() const { return formula_; }
     QLineEdit* ResultField() const { return result_; }
     ElementWindowManager& ElementWindows() { return elementWindows_; }
+    const ElementWindowManager& ElementWindows() const { return elementWindows_; }
     // What the view shows now, for printing and export.
     Drawing CurrentDrawing() const;
 

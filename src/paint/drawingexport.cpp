@@ -37,15 +37,16 @@ bool PaintDevice(QPaintDevice& device, const Drawing& drawing)
 
 }  // namespace
 
-QImage RenderDrawing(const Drawing& drawing)
+QImage RenderDrawing(const Drawing& drawing, double scale)
 {
-    QImage image(drawing.Size.Width, drawing.Size.Height, QImage::Format_RGB32);
+    QImage image(ScaledSide(drawing.Size.Width, scale), ScaledSide(drawing.Size.Height, scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     PaintDevice(image, drawing);
     return image;
 }
 
-std::string SaveDrawing(const Drawing& drawing, const std::string& path)
+std::string SaveDrawing(const Drawing& drawing, const std::string& path, double scale)
 {
     const DrawingFileKind kind = DrawingFileKindOf(path);
     if (kind == DrawingFileKind::Unknown)
@@ -55,12 +56,16 @@ std::string SaveDrawing(const Drawing& drawing, const std::string& path)
         return "cannot write " + path + ": " + file.errorString().toStdString();
     bool drawn = false;
     switch (kind) {
-    case DrawingFileKind::Png:
+    case DrawingFileKind::Png: {
+        QImage image = RenderDrawing(drawing, scale).convertToFormat(QImage::Format_RGB888);
+        image.setDotsPerMeterX(qRound(image.dotsPerMeterX() * scale));
+        image.setDotsPerMeterY(qRound(image.dotsPerMeterY() * scale));
         // Light compression: the files are a little larger, and writing them
         // takes a fraction of the default's time, which is most of a
         // screenshot's.
-        drawn = RenderDrawing(drawing).convertToFormat(QImage::Format_RGB888).save(&file, "PNG", PngQuality);
+        drawn = image.save(&file, "PNG", PngQuality);
         break;
+    }
     case DrawingFileKind::Svg: {
         SvgSurface svg(drawing.Size, "The Quorvin");
         {

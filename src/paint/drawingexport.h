@@ -26,14 +26,18 @@ struct Drawing {
     std::function<void(DeviceContext&)> Paint;
 };
 
-// The drawing as an image of its size.
-QImage RenderDrawing(const Drawing& drawing);
+// The drawing as an image of its size; with a `scale` above 1 (up to 4), an
+// image of that many times the pixels each way (ScaledSide), drawn at that
+// resolution rather than enlarged: its device pixel ratio is `scale`, so the
+// painting code draws text, shapes and pictures with all its pixels.
+QImage RenderDrawing(const Drawing& drawing, double scale = 1);
 
 // Saves the drawing as an 8-bit RGB PNG, an SVG or a PDF of one page, by the
 // file's extension. The file appears complete or not at all: it is written
 // beside its final name and renamed. Returns an error message, or an empty
-// string on success.
-std::string SaveDrawing(const Drawing& drawing, const std::string& path);
+// string on success. A PNG is rendered at `scale` (RenderDrawing) and says
+// so in its resolution, `scale` times the screen's; vector files ignore it.
+std::string SaveDrawing(const Drawing& drawing, const std::string& path, double scale = 1);
 
 // Prints the drawing on one page, scaled to fit it.
 void PrintDrawing(const Drawing& drawing, QPrinter& printer);

@@ -5,6 +5,11 @@
 // over a third of a table paint's time (table_paint_bench under callgrind),
 // so their glyphs are kept per font and text. Used by
 // DeviceContext::TextOutShaped; nothing else needs it.
+//
+// A shaped text is glyphs and their positions in the device's logical
+// pixels; the painter rasterises the glyphs when it draws them, at the
+// device pixel ratio it paints at. So texts shaped for a window at 1x draw
+// as sharp on a 2x screen or a --scale 2 screenshot as text laid out there.
 
 #include <string_view>
 

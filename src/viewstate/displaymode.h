@@ -40,6 +40,21 @@ constexpr bool IsDisplayMode(int value)
     return value >= 0 && value < DisplayModeCount;
 }
 
+// Whether the graph (with false: the table) has the mode: Normal, State and
+// Crystal Structure are the table's only, Number of Isotopes and Atomic Mass
+// the graph's only, every property mode is both's.
+constexpr bool IsModeOf(DisplayMode mode, bool graph)
+{
+    switch (mode) {
+    case DisplayMode::Normal:
+    case DisplayMode::State:
+    case DisplayMode::CrystalStructure: return !graph;
+    case DisplayMode::NumberOfIsotopes:
+    case DisplayMode::AtomicMass: return graph;
+    default: return IsDisplayMode(static_cast<int>(mode));
+    }
+}
+
 // The record's value that a mode shows, in the record's own units and with
 // its sentinels (NoData, Ferromagnetic, NotStableAffinity) as stored; the
 // isotope count as a number. Nothing for the modes that show no single value:

@@ -1,5 +1,7 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +12,7 @@
 
 #include "app/version.h"
 #include "molweight/formulacases.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -90,6 +93,101 @@ private slots:
         QCOMPARE(QImage(file).size(), QSize(1270, 952));
     }
 
+    // --scale 2 draws twice the pixels each way at that resolution: where an
+    // enlargement repeats each pixel in a 2 x 2 block, the text, the
+    // pictures and the slanted edges put more than one colour into many
+    // blocks. The plain blocks are the 1x picture's colours, which tells the
+    // same drawing.
+    void scaleDrawsMorePixelsNotLargerOnes_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("table") << QStringList();
+        QTest::newRow("crystal structures") << QStringList{"--mode", "18"};
+        QTest::newRow("state with its slider") << QStringList{"--mode", "15", "--temperature", "1200"};
+        QTest::newRow("iron's window") << QStringList{"--element", "26", "--page", "shells"};
+    }
+
+    void scaleDrawsMorePixelsNotLargerOnes()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir dir;
+        QCOMPARE(Quorvin(QStringList{"--screenshot", dir.filePath("1.png")} + args).exitCode, 0);
+        QCOMPARE(Quorvin(QStringList{"--screenshot", dir.filePath("2.png"), "--scale", "2"} + args).exitCode, 0);
+        const QImage one(dir.filePath("1.png"));
+        const QImage two(dir.filePath("2.png"));
+        QCOMPARE(two.size(), one.size() * 2);
+        QCOMPARE(two.dotsPerMeterX(), 2 * one.dotsPerMeterX());
+        const int blocks = one.width() * one.height();
+        const int mixed = quorvin::test::MixedBlocks(two, 2);
+        QVERIFY2(mixed > blocks / 50, qPrintable(QString::number(mixed)));
+        int plainAsAt1x = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                plainAsAt1x += two.pixel(2 * x, 2 * y) == one.pixel(x, y) &&
+                               quorvin::test::MixedBlocks(two.copy(2 * x, 2 * y, 2, 2), 2) == 0;
+        QVERIFY2(plainAsAt1x > (blocks - mixed) * 95 / 100, qPrintable(QString::number(plainAsAt1x)));
+    }
+
+    void scaleSizes()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("table.png");
+        QCOMPARE(Quorvin({"--screenshot", file, "--scale", "2"}).exitCode, 0);
+        QCOMPARE(QImage(file).size(), QSize(1270, 906));
+        QCOMPARE(Quorvin({"--screenshot", file, "--scale=1.5", "--element", "1"}).exitCode, 0);
+        QCOMPARE(QImage(file).size(), QSize(518, 684));  // 345 x 456, the half pixel rounded up
+        QCOMPARE(Quorvin({"--screenshot", file, "--scale", "4", "--size", "100x146"}).exitCode, 0);
+        QCOMPARE(QImage(file).size(), QSize(400, 400));
+    }
+
+    // The window's settings would show the graph in Melting Point at 2000 K,
+    // were they read; the actions without a window neither read nor write
+    // them, nor make the file where there is none.
+    void scriptsLeaveTheSettingsAlone()
+    {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath("Quorvin"));
+        const QString settings = config.filePath("Quorvin/The Quorvin.conf");
+        const QByteArray content = "[View]\ngraph=true\nmode=7\ntemperature=2000\n\n[MainWindow]\n"
+                                   "geometry=@Rect(0 0 700 300)\nmaximized=true\n";
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        // An hour ago, so that a write within the same second shows too.
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-3600);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        file.close();
+        QTemporaryDir none;
+        QTemporaryDir dir;
+        const QStringList withSettings{"XDG_CONFIG_HOME=" + config.path()};
+        const QStringList withoutSettings{"XDG_CONFIG_HOME=" + none.path()};
+
+        for (const QStringList& args : {QStringList{"--screenshot", dir.filePath("a.png")},
+                                        QStringList{"--screenshot", dir.filePath("a.png"), "--temperature", "900"},
+                                        QStringList{"--screenshot", dir.filePath("a.svg")},
+                                        QStringList{"--screenshot", dir.filePath("a.png"), "--element", "26"}}) {
+            QCOMPARE(Quorvin(args, withSettings).exitCode, 0);
+            QFile drawn(args[1]);
+            QVERIFY(drawn.open(QIODevice::ReadOnly));
+            const QByteArray keptBytes = drawn.readAll();
+            drawn.close();
+            QCOMPARE(Quorvin(args, withoutSettings).exitCode, 0);
+            QVERIFY(drawn.open(QIODevice::ReadOnly));
+            QVERIFY2(drawn.readAll() == keptBytes, qPrintable(args.join(' ')));
+        }
+        QCOMPARE(Quorvin({"--formula", "H2O"}, withSettings).exitCode, 0);
+        QCOMPARE(Quorvin({"--json", "Fe"}, withSettings).exitCode, 0);
+        QCOMPARE(Quorvin({"--formula", "H2O"}, withoutSettings).exitCode, 0);
+        QCOMPARE(Quorvin({"--json", "Fe"}, withoutSettings).exitCode, 0);
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        QCOMPARE(QFileInfo(settings).lastModified(), written);
+        QVERIFY(QDir(none.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
     void vectorFilesAreDrawnNotPasted()
     {
         QTemporaryDir dir;
@@ -116,6 +214,8 @@ private slots:
         QTest::newRow("size") << QStringList{"--screenshot", "x.png", "--size", "12"};
         QTest::newRow("missing") << QStringList{"--screenshot"};
         QTest::newRow("file type") << QStringList{"--screenshot", "x.bmp"};
+        QTest::newRow("scale") << QStringList{"--screenshot", "x.png", "--scale", "5"};
+        QTest::newRow("scale of a vector file") << QStringList{"--screenshot", "x.svg", "--scale", "2"};
     }
 
     void badOptionsExitTwoWithOneLine()

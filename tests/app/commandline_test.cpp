@@ -35,6 +35,22 @@ TEST(CommandLineTest, ScreenshotWithEveryOption)
     EXPECT_EQ(line.Temperature, 1234.5);
 }
 
+TEST(CommandLineTest, ScaleOfAPngScreenshot)
+{
+    for (const auto& [text, scale] :
+         std::vector<std::pair<std::string, double>>{{"1", 1}, {"2", 2}, {"1.5", 1.5}, {"4", 4}}) {
+        const auto result = Parse({"--screenshot", "out.PNG", "--scale=" + text});
+        ASSERT_TRUE(std::holds_alternative<CommandLine>(result)) << std::get<CommandLineError>(result).Message;
+        EXPECT_EQ(std::get<CommandLine>(result).Scale, scale);
+    }
+    EXPECT_EQ(std::get<CommandLine>(Parse({"--screenshot", "out.png"})).Scale, 1);
+    // The most pixels a side at the most scale; an element window is small.
+    EXPECT_TRUE(
+        std::holds_alternative<CommandLine>(Parse({"--screenshot", "a.png", "--size", "4096x4096", "--scale", "4"})));
+    EXPECT_TRUE(std::holds_alternative<CommandLine>(
+        Parse({"--screenshot", "a.png", "--size", "16384x16384", "--element", "26", "--scale", "4"})));
+}
+
 TEST(CommandLineTest, ElementWindowOptions)
 {
     const auto result =
@@ -74,29 +90,38 @@ TEST_P(BadCommandLineTest, IsRefusedWithOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandLineTest,
-    testing::Values(BadCase{"UnknownOption", {"--frobnicate"}}, BadCase{"StrayArgument", {"file.txt"}},
-                    BadCase{"MissingValue", {"--screenshot"}}, BadCase{"EmptyFileName", {"--screenshot", ""}},
-                    BadCase{"MalformedSize", {"--screenshot", "a.png", "--size", "635by499"}},
-                    BadCase{"ZeroSize", {"--screenshot", "a.png", "--size", "0x499"}},
-                    BadCase{"HugeSize", {"--screenshot", "a.png", "--size", "99999999999x2"}},
-                    BadCase{"SizeWithoutScreenshot", {"--size", "100x100"}},
-                    BadCase{"ModeOutOfRange", {"--screenshot", "a.png", "--mode", "21"}},
-                    BadCase{"NegativeMode", {"--screenshot", "a.png", "--mode", "-1"}},
-                    BadCase{"ModeWithText", {"--screenshot", "a.png", "--mode", "7x"}},
-                    BadCase{"GraphModeWithoutGraph", {"--screenshot", "a.png", "--mode", "20"}},
-                    BadCase{"TableModeOnGraph", {"--screenshot", "a.png", "--graph", "--mode", "15"}},
-                    BadCase{"TemperatureTooHigh", {"--screenshot", "a.png", "--temperature", "6000.5"}},
-                    BadCase{"TemperatureNotANumber", {"--screenshot", "a.png", "--temperature", "nan"}},
-                    BadCase{"ElementOutOfRange", {"--screenshot", "a.png", "--element", "119"}},
-                    BadCase{"UnknownPage", {"--screenshot", "a.png", "--element", "1", "--page", "facts"}},
-                    BadCase{"PageWithoutElement", {"--screenshot", "a.png", "--page", "xray"}},
-                    BadCase{"HalfOnPhysicalPage", {"--screenshot", "a.png", "--element", "1", "--half", "first"}},
-                    BadCase{"CompositionWithoutFormula", {"--composition"}},
-                    BadCase{"OptionTwice", {"--mode", "1", "--mode", "2"}},
-                    BadCase{"TwoActions", {"--formula", "H2O", "--json", "all"}},
-                    BadCase{"FlagWithValue", {"--graph=yes"}},
-                    BadCase{"AbsurdlyLongValue", {"--json", std::string(100000, 'x')}},
-                    BadCase{"AbsurdlyLongOption", {"--" + std::string(100000, 'x')}}),
+    testing::Values(
+        BadCase{"UnknownOption", {"--frobnicate"}}, BadCase{"StrayArgument", {"file.txt"}},
+        BadCase{"MissingValue", {"--screenshot"}}, BadCase{"EmptyFileName", {"--screenshot", ""}},
+        BadCase{"MalformedSize", {"--screenshot", "a.png", "--size", "635by499"}},
+        BadCase{"ZeroSize", {"--screenshot", "a.png", "--size", "0x499"}},
+        BadCase{"HugeSize", {"--screenshot", "a.png", "--size", "99999999999x2"}},
+        BadCase{"SizeWithoutScreenshot", {"--size", "100x100"}},
+        BadCase{"ScaleBelowOne", {"--screenshot", "a.png", "--scale", "0.5"}},
+        BadCase{"ScaleAboveFour", {"--screenshot", "a.png", "--scale", "4.01"}},
+        BadCase{"ScaleNotANumber", {"--screenshot", "a.png", "--scale", "two"}},
+        BadCase{"ScaleWithAUnit", {"--screenshot", "a.png", "--scale", "2x"}},
+        BadCase{"ScaleEmpty", {"--screenshot", "a.png", "--scale="}},
+        BadCase{"ScaleInfinite", {"--screenshot", "a.png", "--scale", "inf"}},
+        BadCase{"ScaleWithoutScreenshot", {"--scale", "2"}},
+        BadCase{"ScaleOfAnSvg", {"--screenshot", "a.svg", "--scale", "2"}},
+        BadCase{"ScaleOfAPdf", {"--screenshot", "a.pdf", "--scale", "1"}},
+        BadCase{"ScaleBeyondTheMostPixels", {"--screenshot", "a.png", "--size", "4097x100", "--scale", "4"}},
+        BadCase{"ModeOutOfRange", {"--screenshot", "a.png", "--mode", "21"}},
+        BadCase{"NegativeMode", {"--screenshot", "a.png", "--mode", "-1"}},
+        BadCase{"ModeWithText", {"--screenshot", "a.png", "--mode", "7x"}},
+        BadCase{"GraphModeWithoutGraph", {"--screenshot", "a.png", "--mode", "20"}},
+        BadCase{"TableModeOnGraph", {"--screenshot", "a.png", "--graph", "--mode", "15"}},
+        BadCase{"TemperatureTooHigh", {"--screenshot", "a.png", "--temperature", "6000.5"}},
+        BadCase{"TemperatureNotANumber", {"--screenshot", "a.png", "--temperature", "nan"}},
+        BadCase{"ElementOutOfRange", {"--screenshot", "a.png", "--element", "119"}},
+        BadCase{"UnknownPage", {"--screenshot", "a.png", "--element", "1", "--page", "facts"}},
+        BadCase{"PageWithoutElement", {"--screenshot", "a.png", "--page", "xray"}},
+        BadCase{"HalfOnPhysicalPage", {"--screenshot", "a.png", "--element", "1", "--half", "first"}},
+        BadCase{"CompositionWithoutFormula", {"--composition"}}, BadCase{"OptionTwice", {"--mode", "1", "--mode", "2"}},
+        BadCase{"TwoActions", {"--formula", "H2O", "--json", "all"}}, BadCase{"FlagWithValue", {"--graph=yes"}},
+        BadCase{"AbsurdlyLongValue", {"--json", std::string(100000, 'x')}},
+        BadCase{"AbsurdlyLongOption", {"--" + std::string(100000, 'x')}}),
     [](const testing::TestParamInfo<BadCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

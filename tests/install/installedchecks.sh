@@ -119,7 +119,7 @@ manpage)
         fail "man could not read the page: $warnings"
     [ -z "$warnings" ] || fail "man --warnings: $warnings"
     text=$(man_text)
-    for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' EXAMPLES; do
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES EXAMPLES; do
         grep -qx "$section" <<<"$text" || fail "the manual page has no $section section"
     done
     ;;
@@ -143,6 +143,9 @@ quorvin --page x|xray
 quorvin --half |first second
 quorvin --mode 2|2 20
 quorvin --half=|first second
+quorvin --sc|--scale --screenshot
+quorvin --scale |1 1.5 2 3 4
+quorvin --scale=1|1 1.5
 quorvin --mode=1|1 10 11 12 13 14 15 16 17 18 19
 quorvin --element 11|11 110 111 112 113 114 115 116 117 118
 quorvin --json F|F Fe Fm Fr

@@ -158,18 +158,24 @@ private slots:
     {
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("bottom");
-        for (int height : {11, 16, 40})
-            for (bool bottom : {false, true})
-                QTest::newRow((QByteArray::number(height) + (bottom ? " bottom" : " top")).constData())
-                    << height << bottom;
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 2.0, 1.5})
+            for (int height : {11, 16, 40})
+                for (bool bottom : {false, true})
+                    QTest::addRow("%d %s at %gx", height, bottom ? "bottom" : "top", ratio)
+                        << height << bottom << ratio;
     }
 
+    // At every device pixel ratio, and after the same texts were shaped for
+    // another (the rows run 1x first), as each ratio draws its glyphs.
     void shapedTextLandsWhereTextOutPutsIt()
     {
         QFETCH(int, height);
         QFETCH(bool, bottom);
+        QFETCH(qreal, ratio);
         const auto draw = [&](bool shaped) {
-            QImage image(160, 80, QImage::Format_RGB32);
+            QImage image(qCeil(160 * ratio), qCeil(80 * ratio), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);
             QPainter painter(&image);
             DeviceContext dc(painter, {160, 80});

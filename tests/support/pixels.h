@@ -35,6 +35,24 @@ inline QRect InkBounds(const QImage& image, QRgb background = qRgb(255, 255, 255
     return bounds;
 }
 
+// How many of the image's factor x factor blocks hold more than one colour:
+// none where an image was enlarged by repeating each pixel, many where its
+// edges were drawn at its own resolution.
+inline int MixedBlocks(const QImage& image, int factor)
+{
+    int mixed = 0;
+    for (int y = 0; y + factor <= image.height(); y += factor)
+        for (int x = 0; x + factor <= image.width(); x += factor) {
+            const QRgb first = image.pixel(x, y);
+            bool one = true;
+            for (int dy = 0; dy < factor && one; ++dy)
+                for (int dx = 0; dx < factor && one; ++dx)
+                    one = image.pixel(x + dx, y + dy) == first;
+            mixed += one ? 0 : 1;
+        }
+    return mixed;
+}
+
 }  // namespace quorvin::test
 
 #define COMPARE_PIXEL(image, x, y, colour)                                                                             \

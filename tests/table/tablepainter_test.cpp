@@ -333,6 +333,34 @@ private slots:
         QCOMPARE(CountPixels(image, {0, 0, 64, 64}, White) + inside, 64 * 64);
     }
 
+    // At a device pixel ratio of 2 the picture is rasterised for the device's
+    // pixels, not the 1x raster kept from before drawn twice the size.
+    void pictureFollowsTheDevicePixelRatio_data() { pictureDrawsOnlyInsideItsRectangle_data(); }
+
+    void pictureFollowsTheDevicePixelRatio()
+    {
+        QFETCH(int, code);
+        const Rect r{10, 12, 36, 40};
+        const auto draw = [&](qreal ratio) {
+            QImage image(qRound(64 * ratio), qRound(64 * ratio), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            DeviceContext dc(painter, {64, 64});
+            DrawCrystalPicture(dc, r, static_cast<CrystalStructure>(code));
+            painter.end();
+            return image;
+        };
+        const QImage one = draw(1);
+        const QImage two = draw(2);
+        const QRect inside(2 * r.Left, 2 * r.Top, 2 * r.Width(), 2 * r.Height());
+        QCOMPARE(test::InkBounds(two).united(inside), inside);
+        const int mixed = test::MixedBlocks(two.copy(inside), 2);
+        QVERIFY2(mixed > r.Width() * r.Height() / 10, qPrintable(QString::number(mixed)));
+        QCOMPARE(test::InkBounds(one).united(QRect(r.Left, r.Top, r.Width(), r.Height())),
+                 QRect(r.Left, r.Top, r.Width(), r.Height()));
+    }
+
     void legendsGrowWithTheCellsAboveTheDesignSize()
     {
         for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {

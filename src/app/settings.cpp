@@ -1,0 +1,136 @@
+#include "app/settings.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
+#include "app/mainframe.h"
+
+namespace quorvin {
+
+namespace {
+
+const QString ModeKey = QStringLiteral("View/mode");
+const QString GraphKey = QStringLiteral("View/graph");
+const QString TemperatureKey = QStringLiteral("View/temperature");
+const QString PageKey = QStringLiteral("ElementWindow/page");
+const QString GeometryKey = QStringLiteral("MainWindow/geometry");
+const QString MaximizedKey = QStringLiteral("MainWindow/maximized");
+
+// The readers take a value only when all of its text reads as the type: an
+// INI file gives every value back as text, and a file edited by hand or
+// garbled should not have "7x" read as 7 or "yes" as true.
+std::optional<int> IntValue(const QSettings& settings, const QString& key)
+{
+    bool ok = false;
+    const int value = settings.value(key).toString().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<double> NumberValue(const QSettings& settings, const QString& key)
+{
+    bool ok = false;
+    const double value = settings.value(key).toString().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<bool> BoolValue(const QSettings& settings, const QString& key)
+{
+    const QString text = settings.value(key).toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<Rect> RectValue(const QSettings& settings, const QString& key)
+{
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QRect)
+        return std::nullopt;
+    const QRect r = value.toRect();
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+std::vector<Rect> AvailableScreenAreas()
+{
+    std::vector<Rect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect r = screen->availableGeometry();
+        areas.push_back({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    }
+    return areas;
+}
+
+}  // namespace
+
+Settings::Settings(QObject* parent)
+    : QObject(parent),
+      settings_(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                QCoreApplication::applicationName())
+{
+    unreadable_ = settings_.status() == QSettings::AccessError;
+    kept_.Mode = IntValue(settings_, ModeKey);
+    kept_.Graph = BoolValue(settings_, GraphKey);
+    kept_.Temperature = NumberValue(settings_, TemperatureKey);
+    kept_.Page = IntValue(settings_, PageKey);
+    kept_.Window = RectValue(settings_, GeometryKey);
+    kept_.Maximized = BoolValue(settings_, MaximizedKey);
+}
+
+StartState Settings::Start(const CommandLine& line) const
+{
+    return CombineStartState(line, kept_, AvailableScreenAreas());
+}
+
+void Settings::ShowAndKeep(CMainFrame& frame, const StartState& start)
+{
+    frame.ElementWindows().SetLastElementPage(start.Page);
+    if (start.WindowSize) {
+        const QSize size(start.WindowSize->Width, start.WindowSize->Height);
+        if (start.WindowPosition)
+            frame.setGeometry(QRect(QPoint(start.WindowPosition->X, start.WindowPosition->Y), size));
+        else
+            frame.resize(size);
+    }
+    frame.installEventFilter(this);
+    if (start.Maximized)
+        frame.showMaximized();
+    else
+        frame.show();
+}
+
+void Settings::Write(const CMainFrame& frame)
+{
+    // A file that could not be read cannot be written over either (QSettings
+    // refuses); it goes, and a new one takes its place.
+    if (unreadable_) {
+        QFile::remove(settings_.fileName());
+        unreadable_ = false;
+    }
+    // Whatever else the file held (keys of a garbled file) goes too.
+    settings_.clear();
+    const ViewState& state = frame.State();
+    settings_.setValue(ModeKey, static_cast<int>(state.DisplayMode));
+    settings_.setValue(GraphKey, state.GraphShown);
+    settings_.setValue(TemperatureKey, state.CurrentTemperature);
+    settings_.setValue(PageKey, static_cast<int>(frame.ElementWindows().LastElementPage()));
+    settings_.setValue(GeometryKey, frame.normalGeometry());
+    settings_.setValue(MaximizedKey, frame.isMaximized());
+    settings_.sync();
+}
+
+bool Settings::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close) {
+        if (const auto* frame = qobject_cast<const CMainFrame*>(watched))
+            Write(*frame);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quorvin
