@@ -83,9 +83,13 @@ An interactive periodic table of the elements.
 Ein interaktives Periodensystem der Elemente.
 
   --screenshot DATEI     die Hauptansicht (oder, mit --element, ein Element-
-                         fenster) in eine PNG-Datei zeichnen und beenden
+                         fenster) in eine PNG-, SVG- oder PDF-Datei zeichnen
+                         und beenden
   --size BxH             Größe des Fensterinhalts für --screenshot
                          (Vorgabe 635x499)
+  --scale F              eine PNG-Datei von --screenshot mit F-mal so vielen
+                         Pixeln zeichnen, 1 bis 4 (2 für HiDPI-Bildschirme,
+                         Dezimalzahlen wie 1.5 erlaubt)
   --mode N               Darstellung: 0 Normal, 1 Dichte,
                          2 Verdampfungsenthalpie, 3 Schmelzenthalpie,
                          4 Spezifische Wärmekapazität, 5 Wärmeleitfähigkeit,

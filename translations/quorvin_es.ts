@@ -83,9 +83,12 @@ An interactive periodic table of the elements.
 Tabla periódica interactiva de los elementos.
 
   --screenshot ARCHIVO   dibuja la vista principal (o, con --element, una ventana
-                         de elemento) en un archivo PNG y termina
+                         de elemento) en un archivo PNG, SVG o PDF y termina
   --size ANxAL           tamaño interior de la ventana principal para --screenshot
                          (predeterminado: 635x499)
+  --scale F              dibuja el PNG de --screenshot con F veces más píxeles,
+                         de 1 a 4 (2 para pantallas HiDPI; se admiten decimales
+                         como 1.5)
   --mode N               modo de visualización: 0 Normal, 1 Densidad, 2 Calor de
                          vaporización, 3 Calor de fusión, 4 Calor específico,
                          5 Conductividad térmica, 6 Coeficiente de dilatación

@@ -83,9 +83,13 @@ An interactive periodic table of the elements.
 Tableau périodique interactif des éléments.
 
   --screenshot FICHIER   dessine la vue principale (ou, avec --element, une
-                         fenêtre d’élément) dans un fichier PNG et quitte
+                         fenêtre d’élément) dans un fichier PNG, SVG ou PDF
+                         et quitte
   --size LxH             taille de la zone client de la fenêtre principale
                          pour --screenshot (par défaut 635x499)
+  --scale F              dessine le PNG de --screenshot avec F fois plus de
+                         pixels, de 1 à 4 (2 pour les écrans HiDPI, décimales
+                         comme 1.5 permises)
   --mode N               mode d’affichage&#xa0;: 0 Normal, 1 Masse volumique,
                          2 Chaleur de vaporisation, 3 Chaleur de fusion,
                          4 Capacité thermique massique, 5 Conductivité
