@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/commandline.h"
 #include "app/drawings.h"
@@ -196,11 +197,13 @@ int main(int argc, char** argv)
     LoadTranslations();
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
-    QApplication::setWindowIcon(WindowIcon());
     Settings settings;
     const StartState start = settings.Start(line);
     CMainFrame frame(start.View, start.ModeChosen);
     settings.ShowAndKeep(frame, start);
+    // The window needs no icon to be shown; the window system takes it as
+    // soon as the event loop runs.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(WindowIcon()); });
     if (line.Element)
         frame.OpenElementWindow(*line.Element);
     return app->exec();
