@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <fmt/printf.h>
+
 #include "app/commandline.h"
 #include "app/drawings.h"
 #include "app/fontconfigwarmup.h"
@@ -26,6 +28,7 @@
 #include "app/version.h"
 #include "app/windowicon.h"
 #include "data/elementjson.h"
+#include "data/translation.h"
 #include "elementwindow/windowrender.h"
 #include "molweight/formulacomposition.h"
 #include "molweight/formulaerror.h"
@@ -76,8 +79,11 @@ int PrintJson(const CommandLine& line)
 {
     const std::optional<std::string> json = ElementsJson(line.JsonSelection);
     if (!json) {
-        std::fprintf(stderr, "quorvin: --json needs an atomic number from 0 to 118, a symbol or 'all', not '%s'\n",
-                     line.JsonSelection.c_str());
+        std::fprintf(stderr, "quorvin: %s\n",
+                     fmt::sprintf(Translate("CommandLine",
+                                            "--json needs an atomic number from 0 to 118, a symbol or 'all', not '%s'"),
+                                  line.JsonSelection)
+                         .c_str());
         return 2;
     }
     std::fputs(json->c_str(), stdout);
@@ -105,7 +111,12 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
     return 0;
 }
 
-constexpr const char* NoDisplayHint = "; quorvin --screenshot FILE draws without one (see quorvin --help)";
+// Says what is wrong with the display, and what works without one.
+void ReportNoDisplay(const char* what)
+{
+    std::fprintf(stderr, "quorvin: %s; %s\n", Translate("CommandLine", what).c_str(),
+                 Translate("CommandLine", "quorvin --screenshot FILE draws without one (see quorvin --help)").c_str());
+}
 
 // Whether a window system may be reached: a platform chosen by the user, or a
 // display named for the X server or the Wayland compositor.
@@ -144,7 +155,7 @@ private:
     static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         if (type == QtFatalMsg) {
-            std::fprintf(stderr, "quorvin: cannot open the display%s\n", NoDisplayHint);
+            ReportNoDisplay(QUORVIN_TRANSLATABLE("CommandLine", "cannot open the display"));
             std::_Exit(1);
         }
         kept_.push_back({type, context.category != nullptr ? context.category : "", text});
@@ -165,18 +176,18 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The messages, the help and the calculator speak the user's language;
+    // the window and the screenshots load it again into their application.
+    // The records' JSON stays in English.
+    LoadTranslations();
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     const CommandLineResult parsed = ParseCommandLine(args);
     if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
-        std::fprintf(stderr, "quorvin: %s (see quorvin --help)\n", error->Message.c_str());
+        std::fprintf(stderr, "quorvin: %s\n",
+                     fmt::sprintf(Translate("CommandLine", "%s (see quorvin --help)"), error->Message).c_str());
         return 2;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
-    // The help and the calculator speak the user's language; the window and
-    // the screenshots load it once their application runs. The records' JSON
-    // stays in English.
-    if (line.Action == CommandAction::Help || line.Action == CommandAction::Formula)
-        LoadTranslations();
     switch (line.Action) {
     case CommandAction::Help: std::fputs(CommandLineUsage().c_str(), stdout); return 0;
     case CommandAction::Version: std::printf("quorvin %s\n", ProgramVersion); return 0;
@@ -187,8 +198,8 @@ int main(int argc, char** argv)
     }
 
     if (!DisplayNamed()) {
-        std::fprintf(stderr, "quorvin: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)%s\n",
-                     NoDisplayHint);
+        ReportNoDisplay(
+            QUORVIN_TRANSLATABLE("CommandLine", "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
         return 1;
     }
     FontConfigWarmUp fonts;

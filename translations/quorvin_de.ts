@@ -118,6 +118,130 @@ Ein interaktives Periodensystem der Elemente.
   --version              die Version ausgeben und beenden
 </translation>
     </message>
+    <message>
+        <source>%s cannot be combined with another action</source>
+        <translation>%s lässt sich nicht mit einer anderen Aktion verbinden</translation>
+    </message>
+    <message>
+        <source>%s given twice</source>
+        <translation>%s zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%s takes no value</source>
+        <translation>%s nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%s needs a value</source>
+        <translation>%s braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %s</source>
+        <translation>unbekannte Option %s</translation>
+    </message>
+    <message>
+        <source>--screenshot needs a file name ending in .png, .svg or .pdf, not %s</source>
+        <translation>--screenshot braucht einen Dateinamen auf .png, .svg oder .pdf, nicht %s</translation>
+    </message>
+    <message>
+        <source>--json needs an atomic number, a symbol or &apos;all&apos;, not %s</source>
+        <translation>--json braucht eine Ordnungszahl, ein Symbol oder &apos;all&apos;, nicht %s</translation>
+    </message>
+    <message>
+        <source>--size needs WIDTHxHEIGHT, each 1 to %d, not %s</source>
+        <translation>--size braucht BREITExHÖHE, jeweils 1 bis %d, nicht %s</translation>
+    </message>
+    <message>
+        <source>--scale needs a number from 1 to 4, such as 2 or 1.5, not %s</source>
+        <translation>--scale braucht eine Zahl von 1 bis 4, etwa 2 oder 1.5, nicht %s</translation>
+    </message>
+    <message>
+        <source>--mode needs a display mode from 0 to 20, not %s</source>
+        <translation>--mode braucht eine Darstellung von 0 bis 20, nicht %s</translation>
+    </message>
+    <message>
+        <source>--temperature needs a temperature from 0 to 6000 K, not %s</source>
+        <translation>--temperature braucht eine Temperatur von 0 bis 6000 K, nicht %s</translation>
+    </message>
+    <message>
+        <source>--element needs an atomic number from 0 to 118, not %s</source>
+        <translation>--element braucht eine Ordnungszahl von 0 bis 118, nicht %s</translation>
+    </message>
+    <message>
+        <source>--page needs physical, xray, isotope, shells or misc, not %s</source>
+        <translation>--page braucht physical, xray, isotope, shells oder misc, nicht %s</translation>
+    </message>
+    <message>
+        <source>--half needs first or second, not %s</source>
+        <translation>--half braucht first oder second, nicht %s</translation>
+    </message>
+    <message>
+        <source>--size needs --screenshot</source>
+        <translation>--size braucht --screenshot</translation>
+    </message>
+    <message>
+        <source>--composition needs --formula</source>
+        <translation>--composition braucht --formula</translation>
+    </message>
+    <message>
+        <source>%s cannot be combined with this action</source>
+        <translation>%s lässt sich nicht mit dieser Aktion verbinden</translation>
+    </message>
+    <message>
+        <source>%s needs --element</source>
+        <translation>%s braucht --element</translation>
+    </message>
+    <message>
+        <source>--half needs --page xray or --page isotope</source>
+        <translation>--half braucht --page xray oder --page isotope</translation>
+    </message>
+    <message>
+        <source>--element cannot be combined with --graph</source>
+        <translation>--element lässt sich nicht mit --graph verbinden</translation>
+    </message>
+    <message>
+        <source>--mode %d is not a graph mode</source>
+        <translation>--mode %d ist keine Diagrammdarstellung</translation>
+    </message>
+    <message>
+        <source>--mode %d needs --graph</source>
+        <translation>--mode %d braucht --graph</translation>
+    </message>
+    <message>
+        <source>--scale needs --screenshot</source>
+        <translation>--scale braucht --screenshot</translation>
+    </message>
+    <message>
+        <source>--scale needs a .png file: SVG and PDF files hold vector drawings, sharp at any size</source>
+        <translation>--scale braucht eine .png-Datei: SVG- und PDF-Dateien enthalten Vektorzeichnungen, in jeder Größe scharf</translation>
+    </message>
+    <message>
+        <source>--size with --scale makes a picture of more than %d pixels a side</source>
+        <translation>--size mit --scale ergibt ein Bild mit mehr als %d Pixeln je Seite</translation>
+    </message>
+    <message>
+        <source>unexpected argument %s</source>
+        <translation>unerwartetes Argument %s</translation>
+    </message>
+    <message>
+        <source>--json needs an atomic number from 0 to 118, a symbol or &apos;all&apos;, not &apos;%s&apos;</source>
+        <translation>--json braucht eine Ordnungszahl von 0 bis 118, ein Symbol oder &apos;all&apos;, nicht &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>quorvin --screenshot FILE draws without one (see quorvin --help)</source>
+        <translation>quorvin --screenshot DATEI zeichnet ohne Bildschirm (siehe quorvin --help)</translation>
+    </message>
+    <message>
+        <source>cannot open the display</source>
+        <translation>der Bildschirm lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%s (see quorvin --help)</source>
+        <translation>%s (siehe quorvin --help)</translation>
+    </message>
+    <message>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
 </context>
 <context>
     <name>Composition</name>

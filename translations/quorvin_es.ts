@@ -114,6 +114,130 @@ Tabla periódica interactiva de los elementos.
   --version              muestra la versión y termina
 </translation>
     </message>
+    <message>
+        <source>%s cannot be combined with another action</source>
+        <translation>%s no se puede combinar con otra acción</translation>
+    </message>
+    <message>
+        <source>%s given twice</source>
+        <translation>%s dado dos veces</translation>
+    </message>
+    <message>
+        <source>%s takes no value</source>
+        <translation>%s no admite valor</translation>
+    </message>
+    <message>
+        <source>%s needs a value</source>
+        <translation>%s necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option %s</source>
+        <translation>opción desconocida %s</translation>
+    </message>
+    <message>
+        <source>--screenshot needs a file name ending in .png, .svg or .pdf, not %s</source>
+        <translation>--screenshot necesita un nombre de archivo terminado en .png, .svg o .pdf, no %s</translation>
+    </message>
+    <message>
+        <source>--json needs an atomic number, a symbol or &apos;all&apos;, not %s</source>
+        <translation>--json necesita un número atómico, un símbolo o &apos;all&apos;, no %s</translation>
+    </message>
+    <message>
+        <source>--size needs WIDTHxHEIGHT, each 1 to %d, not %s</source>
+        <translation>--size necesita ANCHOxALTO, cada uno de 1 a %d, no %s</translation>
+    </message>
+    <message>
+        <source>--scale needs a number from 1 to 4, such as 2 or 1.5, not %s</source>
+        <translation>--scale necesita un número de 1 a 4, como 2 o 1.5, no %s</translation>
+    </message>
+    <message>
+        <source>--mode needs a display mode from 0 to 20, not %s</source>
+        <translation>--mode necesita un modo de visualización de 0 a 20, no %s</translation>
+    </message>
+    <message>
+        <source>--temperature needs a temperature from 0 to 6000 K, not %s</source>
+        <translation>--temperature necesita una temperatura de 0 a 6000 K, no %s</translation>
+    </message>
+    <message>
+        <source>--element needs an atomic number from 0 to 118, not %s</source>
+        <translation>--element necesita un número atómico de 0 a 118, no %s</translation>
+    </message>
+    <message>
+        <source>--page needs physical, xray, isotope, shells or misc, not %s</source>
+        <translation>--page necesita physical, xray, isotope, shells o misc, no %s</translation>
+    </message>
+    <message>
+        <source>--half needs first or second, not %s</source>
+        <translation>--half necesita first o second, no %s</translation>
+    </message>
+    <message>
+        <source>--size needs --screenshot</source>
+        <translation>--size necesita --screenshot</translation>
+    </message>
+    <message>
+        <source>--composition needs --formula</source>
+        <translation>--composition necesita --formula</translation>
+    </message>
+    <message>
+        <source>%s cannot be combined with this action</source>
+        <translation>%s no se puede combinar con esta acción</translation>
+    </message>
+    <message>
+        <source>%s needs --element</source>
+        <translation>%s necesita --element</translation>
+    </message>
+    <message>
+        <source>--half needs --page xray or --page isotope</source>
+        <translation>--half necesita --page xray o --page isotope</translation>
+    </message>
+    <message>
+        <source>--element cannot be combined with --graph</source>
+        <translation>--element no se puede combinar con --graph</translation>
+    </message>
+    <message>
+        <source>--mode %d is not a graph mode</source>
+        <translation>--mode %d no es un modo de gráfico</translation>
+    </message>
+    <message>
+        <source>--mode %d needs --graph</source>
+        <translation>--mode %d necesita --graph</translation>
+    </message>
+    <message>
+        <source>--scale needs --screenshot</source>
+        <translation>--scale necesita --screenshot</translation>
+    </message>
+    <message>
+        <source>--scale needs a .png file: SVG and PDF files hold vector drawings, sharp at any size</source>
+        <translation>--scale necesita un archivo .png: los archivos SVG y PDF contienen dibujos vectoriales, nítidos a cualquier tamaño</translation>
+    </message>
+    <message>
+        <source>--size with --scale makes a picture of more than %d pixels a side</source>
+        <translation>--size con --scale da una imagen de más de %d píxeles de lado</translation>
+    </message>
+    <message>
+        <source>unexpected argument %s</source>
+        <translation>argumento inesperado %s</translation>
+    </message>
+    <message>
+        <source>--json needs an atomic number from 0 to 118, a symbol or &apos;all&apos;, not &apos;%s&apos;</source>
+        <translation>--json necesita un número atómico de 0 a 118, un símbolo o &apos;all&apos;, no &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>quorvin --screenshot FILE draws without one (see quorvin --help)</source>
+        <translation>quorvin --screenshot ARCHIVO dibuja sin pantalla (véase quorvin --help)</translation>
+    </message>
+    <message>
+        <source>cannot open the display</source>
+        <translation>no se puede abrir la pantalla</translation>
+    </message>
+    <message>
+        <source>%s (see quorvin --help)</source>
+        <translation>%s (véase quorvin --help)</translation>
+    </message>
+    <message>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>no se encontró ninguna pantalla (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
 </context>
 <context>
     <name>Composition</name>

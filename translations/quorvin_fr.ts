@@ -116,6 +116,130 @@ Tableau périodique interactif des éléments.
   --version              affiche la version et quitte
 </translation>
     </message>
+    <message>
+        <source>%s cannot be combined with another action</source>
+        <translation>%s ne peut pas être combiné avec une autre action</translation>
+    </message>
+    <message>
+        <source>%s given twice</source>
+        <translation>%s donné deux fois</translation>
+    </message>
+    <message>
+        <source>%s takes no value</source>
+        <translation>%s ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%s needs a value</source>
+        <translation>%s demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %s</source>
+        <translation>option inconnue %s</translation>
+    </message>
+    <message>
+        <source>--screenshot needs a file name ending in .png, .svg or .pdf, not %s</source>
+        <translation>--screenshot demande un nom de fichier se terminant par .png, .svg ou .pdf, et non %s</translation>
+    </message>
+    <message>
+        <source>--json needs an atomic number, a symbol or &apos;all&apos;, not %s</source>
+        <translation>--json demande un numéro atomique, un symbole ou &apos;all&apos;, et non %s</translation>
+    </message>
+    <message>
+        <source>--size needs WIDTHxHEIGHT, each 1 to %d, not %s</source>
+        <translation>--size demande LARGEURxHAUTEUR, chacune de 1 à %d, et non %s</translation>
+    </message>
+    <message>
+        <source>--scale needs a number from 1 to 4, such as 2 or 1.5, not %s</source>
+        <translation>--scale demande un nombre de 1 à 4, comme 2 ou 1.5, et non %s</translation>
+    </message>
+    <message>
+        <source>--mode needs a display mode from 0 to 20, not %s</source>
+        <translation>--mode demande un mode d’affichage de 0 à 20, et non %s</translation>
+    </message>
+    <message>
+        <source>--temperature needs a temperature from 0 to 6000 K, not %s</source>
+        <translation>--temperature demande une température de 0 à 6000 K, et non %s</translation>
+    </message>
+    <message>
+        <source>--element needs an atomic number from 0 to 118, not %s</source>
+        <translation>--element demande un numéro atomique de 0 à 118, et non %s</translation>
+    </message>
+    <message>
+        <source>--page needs physical, xray, isotope, shells or misc, not %s</source>
+        <translation>--page demande physical, xray, isotope, shells ou misc, et non %s</translation>
+    </message>
+    <message>
+        <source>--half needs first or second, not %s</source>
+        <translation>--half demande first ou second, et non %s</translation>
+    </message>
+    <message>
+        <source>--size needs --screenshot</source>
+        <translation>--size demande --screenshot</translation>
+    </message>
+    <message>
+        <source>--composition needs --formula</source>
+        <translation>--composition demande --formula</translation>
+    </message>
+    <message>
+        <source>%s cannot be combined with this action</source>
+        <translation>%s ne peut pas être combiné avec cette action</translation>
+    </message>
+    <message>
+        <source>%s needs --element</source>
+        <translation>%s demande --element</translation>
+    </message>
+    <message>
+        <source>--half needs --page xray or --page isotope</source>
+        <translation>--half demande --page xray ou --page isotope</translation>
+    </message>
+    <message>
+        <source>--element cannot be combined with --graph</source>
+        <translation>--element ne peut pas être combiné avec --graph</translation>
+    </message>
+    <message>
+        <source>--mode %d is not a graph mode</source>
+        <translation>--mode %d n’est pas un mode graphique</translation>
+    </message>
+    <message>
+        <source>--mode %d needs --graph</source>
+        <translation>--mode %d demande --graph</translation>
+    </message>
+    <message>
+        <source>--scale needs --screenshot</source>
+        <translation>--scale demande --screenshot</translation>
+    </message>
+    <message>
+        <source>--scale needs a .png file: SVG and PDF files hold vector drawings, sharp at any size</source>
+        <translation>--scale demande un fichier .png : les fichiers SVG et PDF contiennent des dessins vectoriels, nets à toute taille</translation>
+    </message>
+    <message>
+        <source>--size with --scale makes a picture of more than %d pixels a side</source>
+        <translation>--size avec --scale donne une image de plus de %d pixels de côté</translation>
+    </message>
+    <message>
+        <source>unexpected argument %s</source>
+        <translation>argument inattendu %s</translation>
+    </message>
+    <message>
+        <source>--json needs an atomic number from 0 to 118, a symbol or &apos;all&apos;, not &apos;%s&apos;</source>
+        <translation>--json demande un numéro atomique de 0 à 118, un symbole ou &apos;all&apos;, et non &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>quorvin --screenshot FILE draws without one (see quorvin --help)</source>
+        <translation>quorvin --screenshot FICHIER dessine sans écran (voir quorvin --help)</translation>
+    </message>
+    <message>
+        <source>cannot open the display</source>
+        <translation>impossible d’ouvrir l’écran</translation>
+    </message>
+    <message>
+        <source>%s (see quorvin --help)</source>
+        <translation>%s (voir quorvin --help)</translation>
+    </message>
+    <message>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>aucun écran trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
+    </message>
 </context>
 <context>
     <name>Composition</name>

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include <fmt/printf.h>
+
 #include "data/translation.h"
 #include "paint/drawingfile.h"
 #include "viewstate/displaymode.h"
@@ -51,17 +53,20 @@ struct Parser {
     std::set<std::string> seen;
     std::optional<CommandLineError> error;
 
-    bool Fail(std::string message)
+    // Keeps the first failure, in the user's language: a message marked for
+    // translation with printf conversions for the option and the value.
+    template <typename... Args>
+    bool Fail(const char* message, const Args&... args)
     {
         if (!error)
-            error = CommandLineError{std::move(message)};
+            error = CommandLineError{fmt::sprintf(Translate("CommandLine", message), args...)};
         return false;
     }
 
     bool SetAction(CommandAction action, const std::string& option)
     {
         if (line.Action != CommandAction::Run && line.Action != action)
-            return Fail(option + " cannot be combined with another action");
+            return Fail(QUORVIN_TRANSLATABLE("CommandLine", "%s cannot be combined with another action"), option);
         line.Action = action;
         return true;
     }
@@ -70,17 +75,17 @@ struct Parser {
                 std::string& value)
     {
         if (!seen.insert(name).second)
-            return Fail(name + " given twice");
+            return Fail(QUORVIN_TRANSLATABLE("CommandLine", "%s given twice"), name);
         if (!takesValue) {
             if (inlineValue)
-                return Fail(name + " takes no value");
+                return Fail(QUORVIN_TRANSLATABLE("CommandLine", "%s takes no value"), name);
             return true;
         }
         if (inlineValue) {
             value = *inlineValue;
         } else {
             if (next >= args.size())
-                return Fail(name + " needs a value");
+                return Fail(QUORVIN_TRANSLATABLE("CommandLine", "%s needs a value"), name);
             value = args[next++];
         }
         return true;
@@ -98,7 +103,7 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
                                                  "--element",    "--page", "--half",  "--formula", "--json"};
     const bool isFlag = flags.count(name) != 0;
     if (!isFlag && valued.count(name) == 0)
-        return Fail("unknown option " + Shown(name));
+        return Fail(QUORVIN_TRANSLATABLE("CommandLine", "unknown option %s"), Shown(name));
     std::string value;
     if (!Option(name, inlineValue, !isFlag, value))
         return false;
@@ -117,7 +122,9 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
     }
     if (name == "--screenshot") {
         if (!IsDrawingFileName(value))
-            return Fail("--screenshot needs a file name ending in .png, .svg or .pdf, not " + Shown(value));
+            return Fail(QUORVIN_TRANSLATABLE("CommandLine",
+                                             "--screenshot needs a file name ending in .png, .svg or .pdf, not %s"),
+                        Shown(value));
         line.ScreenshotFile = value;
         return SetAction(CommandAction::Screenshot, name);
     }
@@ -127,7 +134,8 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
     }
     if (name == "--json") {
         if (value.empty() || value.size() > MaxShownValue)
-            return Fail("--json needs an atomic number, a symbol or 'all', not " + Shown(value));
+            return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--json needs an atomic number, a symbol or 'all', not %s"),
+                        Shown(value));
         line.JsonSelection = value;
         return SetAction(CommandAction::Json, name);
     }
@@ -136,8 +144,8 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
         const std::optional<int> w = x == std::string::npos ? std::nullopt : ParseInt(value.substr(0, x));
         const std::optional<int> h = x == std::string::npos ? std::nullopt : ParseInt(value.substr(x + 1));
         if (!w || !h || *w < 1 || *h < 1 || *w > MaxScreenshotSide || *h > MaxScreenshotSide)
-            return Fail("--size needs WIDTHxHEIGHT, each 1 to " + std::to_string(MaxScreenshotSide) + ", not " +
-                        Shown(value));
+            return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--size needs WIDTHxHEIGHT, each 1 to %d, not %s"),
+                        MaxScreenshotSide, Shown(value));
         line.Width = *w;
         line.Height = *h;
         return true;
@@ -145,28 +153,34 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
     if (name == "--scale") {
         const std::optional<double> scale = ParseNumber(value);
         if (!scale || *scale < 1 || *scale > MaxScreenshotScale)
-            return Fail("--scale needs a number from 1 to 4, such as 2 or 1.5, not " + Shown(value));
+            return Fail(
+                QUORVIN_TRANSLATABLE("CommandLine", "--scale needs a number from 1 to 4, such as 2 or 1.5, not %s"),
+                Shown(value));
         line.Scale = *scale;
         return true;
     }
     if (name == "--mode") {
         const std::optional<int> mode = ParseInt(value);
         if (!mode || !IsDisplayMode(*mode))
-            return Fail("--mode needs a display mode from 0 to 20, not " + Shown(value));
+            return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--mode needs a display mode from 0 to 20, not %s"),
+                        Shown(value));
         line.Mode = *mode;
         return true;
     }
     if (name == "--temperature") {
         const std::optional<double> t = ParseNumber(value);
         if (!t || *t < 0 || *t > 6000)
-            return Fail("--temperature needs a temperature from 0 to 6000 K, not " + Shown(value));
+            return Fail(
+                QUORVIN_TRANSLATABLE("CommandLine", "--temperature needs a temperature from 0 to 6000 K, not %s"),
+                Shown(value));
         line.Temperature = *t;
         return true;
     }
     if (name == "--element") {
         const std::optional<int> z = ParseInt(value);
         if (!z || *z < 0 || *z > 118)
-            return Fail("--element needs an atomic number from 0 to 118, not " + Shown(value));
+            return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--element needs an atomic number from 0 to 118, not %s"),
+                        Shown(value));
         line.Element = *z;
         return true;
     }
@@ -178,13 +192,15 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
                                                                  {"misc", ElementPage::MiscPage}};
         const auto it = pages.find(value);
         if (it == pages.end())
-            return Fail("--page needs physical, xray, isotope, shells or misc, not " + Shown(value));
+            return Fail(
+                QUORVIN_TRANSLATABLE("CommandLine", "--page needs physical, xray, isotope, shells or misc, not %s"),
+                Shown(value));
         line.Page = it->second;
         return true;
     }
     // --half
     if (value != "first" && value != "second")
-        return Fail("--half needs first or second, not " + Shown(value));
+        return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--half needs first or second, not %s"), Shown(value));
     line.Half = value == "first" ? PageHalf::First : PageHalf::Second;
     return true;
 }
@@ -194,37 +210,40 @@ bool Parser::CheckCombination()
     const bool screenshot = line.Action == CommandAction::Screenshot;
     const bool run = line.Action == CommandAction::Run;
     if (seen.count("--size") && !screenshot)
-        return Fail("--size needs --screenshot");
+        return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--size needs --screenshot"));
     if (seen.count("--scale") && !CheckScale())
         return false;
     if (line.Composition && line.Action != CommandAction::Formula)
-        return Fail("--composition needs --formula");
+        return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--composition needs --formula"));
     for (const char* option : {"--mode", "--graph", "--temperature", "--element"})
         if (seen.count(option) && !screenshot && !run)
-            return Fail(std::string(option) + " cannot be combined with this action");
+            return Fail(QUORVIN_TRANSLATABLE("CommandLine", "%s cannot be combined with this action"), option);
     if ((line.Page || line.Half) && !line.Element)
-        return Fail(line.Page ? "--page needs --element" : "--half needs --element");
+        return Fail(QUORVIN_TRANSLATABLE("CommandLine", "%s needs --element"), line.Page ? "--page" : "--half");
     if (line.Half && line.Page != ElementPage::XRayPage && line.Page != ElementPage::IsotopePage)
-        return Fail("--half needs --page xray or --page isotope");
+        return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--half needs --page xray or --page isotope"));
     if (line.Element && line.Graph)
-        return Fail("--element cannot be combined with --graph");
+        return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--element cannot be combined with --graph"));
     if (line.Mode && !line.Element && !IsModeOf(static_cast<DisplayMode>(*line.Mode), line.Graph))
-        return Fail("--mode " + std::to_string(*line.Mode) + (line.Graph ? " is not a graph mode" : " needs --graph"));
+        return line.Graph ? Fail(QUORVIN_TRANSLATABLE("CommandLine", "--mode %d is not a graph mode"), *line.Mode)
+                          : Fail(QUORVIN_TRANSLATABLE("CommandLine", "--mode %d needs --graph"), *line.Mode);
     return true;
 }
 
 bool Parser::CheckScale()
 {
     if (line.Action != CommandAction::Screenshot)
-        return Fail("--scale needs --screenshot");
+        return Fail(QUORVIN_TRANSLATABLE("CommandLine", "--scale needs --screenshot"));
     if (DrawingFileKindOf(line.ScreenshotFile) != DrawingFileKind::Png)
-        return Fail("--scale needs a .png file: SVG and PDF files hold vector drawings, sharp at any size");
+        return Fail(QUORVIN_TRANSLATABLE(
+            "CommandLine", "--scale needs a .png file: SVG and PDF files hold vector drawings, sharp at any size"));
     // An element window is 345 x 456 at most four times over; only --size
     // can ask for too many pixels.
     if (!line.Element && (ScaledSide(line.Width, line.Scale) > MaxScreenshotSide ||
                           ScaledSide(line.Height, line.Scale) > MaxScreenshotSide))
-        return Fail("--size with --scale makes a picture of more than " + std::to_string(MaxScreenshotSide) +
-                    " pixels a side");
+        return Fail(
+            QUORVIN_TRANSLATABLE("CommandLine", "--size with --scale makes a picture of more than %d pixels a side"),
+            MaxScreenshotSide);
     return true;
 }
 
@@ -236,7 +255,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args)
     while (parser.next < args.size() && !parser.error) {
         const std::string& arg = args[parser.next++];
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-            parser.Fail("unexpected argument " + Shown(arg));
+            parser.Fail(QUORVIN_TRANSLATABLE("CommandLine", "unexpected argument %s"), Shown(arg));
             break;
         }
         const std::size_t eq = arg.find('=');

@@ -227,6 +227,36 @@ private slots:
         QVERIFY(run.out.isEmpty());
     }
 
+    // The messages of the command line speak the user's language, with the
+    // option's value as it was given.
+    void messagesSpeakTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("de, bad value") << "de" << QStringList{"--screenshot", "x.png", "--mode", "99"}
+                                       << "quorvin: --mode braucht eine Darstellung von 0 bis 20, nicht '99' "
+                                          "(siehe quorvin --help)\n";
+        QTest::newRow("fr, unknown option")
+            << "fr" << QStringList{"--bogus"} << "quorvin: option inconnue '--bogus' (voir quorvin --help)\n";
+        QTest::newRow("es, combination")
+            << "es" << QStringList{"--screenshot", "x.png", "--graph", "--mode", "1", "--element", "26"}
+            << "quorvin: --element no se puede combinar con --graph (véase quorvin --help)\n";
+        QTest::newRow("de, no display") << "de" << QStringList{}
+                                        << "quorvin: kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+                                           "gesetzt); quorvin --screenshot DATEI zeichnet ohne Bildschirm (siehe "
+                                           "quorvin --help)\n";
+    }
+
+    void messagesSpeakTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const Run run = Quorvin(args, {QStringLiteral("LANGUAGE=") + language});
+        QCOMPARE(run.err, message);
+    }
+
     void unwritableFileExitsOneAndLeavesNothing()
     {
         QTemporaryDir dir;
