@@ -96,7 +96,7 @@ int Screenshot(int argc, char** argv, const CommandLine& line)
     FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     fonts.Wait();
-    LoadTranslations();
+    InstallTranslations();
     const ViewState state = StartViewState(line);
     const Drawing drawing =
         line.Element
@@ -177,7 +177,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     // The messages, the help and the calculator speak the user's language;
-    // the window and the screenshots load it again into their application.
+    // the window and the screenshots install it into their application.
     // The records' JSON stays in English.
     LoadTranslations();
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
@@ -205,7 +205,7 @@ int main(int argc, char** argv)
     FontConfigWarmUp fonts;
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     fonts.Wait();
-    LoadTranslations();
+    InstallTranslations();
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     Settings settings;

@@ -70,11 +70,8 @@ QString LoadTranslations(const QLocale& locale)
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             loaded.Qt.reset();
     }
-    if (QCoreApplication::instance() != nullptr) {
-        for (QTranslator* translator : {loaded.Qt.get(), loaded.Program.get()})
-            if (translator != nullptr)
-                QCoreApplication::installTranslator(translator);
-    }
+    if (QCoreApplication::instance() != nullptr)
+        InstallTranslations();
     if (QTranslator* program = loaded.Program.get()) {
         SetTranslator([program](const char* context, const char* text) {
             return program->translate(context, text).toStdString();
@@ -83,6 +80,13 @@ QString LoadTranslations(const QLocale& locale)
         SetTranslator({});
     }
     return loaded.Language;
+}
+
+void InstallTranslations()
+{
+    for (QTranslator* translator : {Current().Qt.get(), Current().Program.get()})
+        if (translator != nullptr)
+            QCoreApplication::installTranslator(translator);
 }
 
 QString CurrentLanguage()

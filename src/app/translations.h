@@ -15,9 +15,13 @@ namespace quorvin {
 
 // Loads the language of `locale` (by default the user's) and makes it
 // current; before a QCoreApplication exists only Translate follows it, so
-// call it again once there is one. Returns the language now spoken: "en",
-// "de", "fr", "es".
+// install it into the application once there is one. Returns the language
+// now spoken: "en", "de", "fr", "es".
 QString LoadTranslations(const QLocale& locale = QLocale::system());
+
+// Makes the language loaded before the application existed current in it
+// too (tr and Qt's own dialogs), without loading it again.
+void InstallTranslations();
 
 // The language LoadTranslations made current; "en" before it is called.
 QString CurrentLanguage();
