@@ -20,6 +20,7 @@
 
 #include "app/commandline.h"
 #include "app/drawings.h"
+#include "app/extensioniconstyle.h"
 #include "app/fontconfigwarmup.h"
 #include "app/mainframe.h"
 #include "app/settings.h"
@@ -206,6 +207,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     fonts.Wait();
     InstallTranslations();
+    QApplication::setStyle(new ExtensionIconStyle(QApplication::style()));
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
     Settings settings;
