@@ -1,7 +1,9 @@
 // Start-up of quorvin against the floor of any Qt Widgets program
 // (startupfloor.cpp), run alternately, one of each per iteration:
 //   WindowShown  from exec until the main window is mapped, on an X server
-//                of the benchmark's own (Xvfb, no window manager);
+//                of the benchmark's own (Xvfb, no window manager); beside
+//                the empty window, the same window with a bare menu bar
+//                shows what text alone costs a Qt window before it is shown;
 //   Screenshot   the whole run of `--screenshot FILE` against an empty
 //                window rendered to PNG, and the peak memory of each.
 // Each reports the medians and their ratio as counters. Both programs run
@@ -223,7 +225,8 @@ void WindowShown(benchmark::State& state)
     changes.push_back({"DISPLAY", server.Display()});
     changes.push_back({"QT_QPA_PLATFORM", "xcb"});
     const std::vector<std::string> env = Environment(changes);
-    const std::vector<std::vector<std::string>> programs{{QUORVIN_FLOOR, "--window"}, {QUORVIN_BINARY}};
+    const std::vector<std::vector<std::string>> programs{
+        {QUORVIN_FLOOR, "--window"}, {QUORVIN_BINARY}, {QUORVIN_FLOOR, "--window-with-menus"}};
     auto timeToMap = [&](const std::vector<std::string>& argv) {
         const Clock::time_point start = Clock::now();
         const pid_t pid = Spawn(argv, env);
@@ -239,13 +242,17 @@ void WindowShown(benchmark::State& state)
         timeToMap(argv);
     std::vector<double> floor;
     std::vector<double> quorvin;
+    std::vector<double> menus;
     for (auto _ : state) {
         floor.push_back(timeToMap(programs[0]));
         quorvin.push_back(timeToMap(programs[1]));
+        menus.push_back(timeToMap(programs[2]));
     }
     state.counters["floor_ms"] = Median(floor) * 1000;
     state.counters["quorvin_ms"] = Median(quorvin) * 1000;
     state.counters["ratio"] = Median(quorvin) / Median(floor);
+    state.counters["menus_ms"] = Median(menus) * 1000;
+    state.counters["menus_ratio"] = Median(menus) / Median(floor);
 }
 
 void Screenshot(benchmark::State& state)

@@ -2,24 +2,34 @@
 //   startupfloor FILE      an empty main window of 635 x 499 rendered
 //                          offscreen into a PNG, then exit;
 //   startupfloor --window  the same window shown on the display, until the
-//                          program is ended.
-// bench/startup_bench.cpp measures quorvin against both.
+//                          program is ended;
+//   startupfloor --window-with-menus
+//                          that window with a menu bar of quorvin's four
+//                          titles, and nothing in the menus: what any window
+//                          with a text in it pays before it is shown.
+// bench/startup_bench.cpp measures quorvin against them.
 
 #include <cstring>
 
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenuBar>
 
 int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
-    const bool window = std::strcmp(argv[1], "--window") == 0;
+    const bool menus = std::strcmp(argv[1], "--window-with-menus") == 0;
+    const bool window = menus || std::strcmp(argv[1], "--window") == 0;
     if (!window)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QMainWindow frame;
+    if (menus) {
+        for (const char* title : {"&File", "&View", "&Window", "&Help"})
+            frame.menuBar()->addMenu(QString::fromLatin1(title));
+    }
     frame.resize(635, 499);
     if (window) {
         frame.show();
