@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/mainframe.h"
+#include "paint/qtgeometry.h"
 
 namespace quorvin {
 
@@ -52,17 +53,14 @@ std::optional<Rect> RectValue(const QSettings& settings, const QString& key)
     const QVariant value = settings.value(key);
     if (value.typeId() != QMetaType::QRect)
         return std::nullopt;
-    const QRect r = value.toRect();
-    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return ToRect(value.toRect());
 }
 
 std::vector<Rect> AvailableScreenAreas()
 {
     std::vector<Rect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect r = screen->availableGeometry();
-        areas.push_back({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
-    }
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.push_back(ToRect(screen->availableGeometry()));
     return areas;
 }
 

@@ -16,6 +16,7 @@
 #include "graph/graphpainter.h"
 #include "graph/graphpointer.h"
 #include "paint/devicecontext.h"
+#include "paint/qtgeometry.h"
 #include "table/celldescription.h"
 #include "table/hittest.h"
 #include "table/sliderlayout.h"
@@ -39,11 +40,6 @@ void PaintMainView(DeviceContext& dc, const TableLayout& layout, const FontCache
 }
 
 namespace {
-
-QRect ToQRect(const Rect& r)
-{
-    return {r.Left, r.Top, r.Width(), r.Height()};
-}
 
 std::optional<CellMove> ArrowMove(int key)
 {
@@ -89,8 +85,7 @@ CTavrelView::CTavrelView(ViewStateModel& model, QWidget* parent) : QWidget(paren
                     "goes to that element."));
     slider_ = new TemperatureSlider(this);
     box_ = new TemperatureBox(this);
-    const Rect r = SliderActivationRect;
-    slider_->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    slider_->setGeometry(ToQRect(SliderActivationRect));
     SyncTemperatureControls();
     // The controls' own moves set the temperature; the model then tells us.
     // The model is the context of these connections: the box reports its

@@ -12,16 +12,12 @@
 #include "data/elementstore.h"
 #include "data/translation.h"
 #include "graph/graphproperty.h"
+#include "paint/qtgeometry.h"
 #include "table/celldescription.h"
 
 namespace quorvin {
 
 namespace {
-
-QRect ToQRect(const Rect& r)
-{
-    return {r.Left, r.Top, r.Width(), r.Height()};
-}
 
 // The mode as the View menu names it.
 QString ModeName(DisplayMode mode)

@@ -11,6 +11,7 @@
 #include "app/temperaturebox.h"
 #include "app/temperatureslider.h"
 #include "paint/devicecontext.h"
+#include "paint/qtgeometry.h"
 #include "paint/textdrawing.h"
 #include "table/sliderlayout.h"
 #include "table/temperatureboxlayout.h"
@@ -22,11 +23,6 @@ namespace {
 // What QLineEdit keeps between its frame and its text, in pixels.
 constexpr int LineEditHorizontalMargin = 2;
 constexpr int LineEditVerticalMargin = 1;
-
-Rect ToRect(const QRect& r)
-{
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
 
 // The option a widget of this state would give its style: enabled, in a
 // window not yet shown, so in the palette's active colours.

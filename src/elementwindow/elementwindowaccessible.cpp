@@ -16,6 +16,7 @@
 #include "elementwindow/shellspagepainter.h"
 #include "elementwindow/windowlayout.h"
 #include "paint/devicecontext.h"
+#include "paint/qtgeometry.h"
 
 namespace quorvin {
 
@@ -52,11 +53,6 @@ namespace {
 QString FromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect ToQRect(const Rect& r)
-{
-    return {r.Left, r.Top, r.Width(), r.Height()};
 }
 
 // The interfaces below are parts of one window's interface, which made them

@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <QString>
 
+#include "paint/qtgeometry.h"
 #include "paint/shapedtext.h"
 #include "paint/vectorpicture.h"
 
@@ -18,11 +19,6 @@ namespace {
 QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect ToQRect(const Rect& r)
-{
-    return {r.Left, r.Top, r.Width(), r.Height()};
 }
 
 // Devices that keep what is drawn as shapes rather than pixels.
