@@ -75,6 +75,17 @@ void PrepareHeadlessRun()
     }
 }
 
+// The application, with the font configuration read beside its start and
+// the user's language installed into it.
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
+{
+    FontConfigWarmUp fonts;
+    auto app = std::make_unique<QApplication>(argc, argv);
+    fonts.Wait();
+    InstallTranslations();
+    return app;
+}
+
 // Prints the chosen element records as JSON.
 int PrintJson(const CommandLine& line)
 {
@@ -94,10 +105,7 @@ int PrintJson(const CommandLine& line)
 int Screenshot(int argc, char** argv, const CommandLine& line)
 {
     PrepareHeadlessRun();
-    FontConfigWarmUp fonts;
-    QApplication app(argc, argv);
-    fonts.Wait();
-    InstallTranslations();
+    const std::unique_ptr<QApplication> app = StartApplication(argc, argv);
     const ViewState state = StartViewState(line);
     const Drawing drawing =
         line.Element
@@ -170,7 +178,7 @@ private:
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
 {
     const StartMessages quiet;
-    return std::make_unique<QApplication>(argc, argv);
+    return StartApplication(argc, argv);
 }
 
 }  // namespace
@@ -203,10 +211,7 @@ int main(int argc, char** argv)
             QUORVIN_TRANSLATABLE("CommandLine", "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
         return 1;
     }
-    FontConfigWarmUp fonts;
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
-    fonts.Wait();
-    InstallTranslations();
     QApplication::setStyle(new ExtensionIconStyle(QApplication::style()));
     QApplication::setApplicationName(QStringLiteral("The Quorvin"));
     QApplication::setOrganizationName(QStringLiteral("Quorvin"));
