@@ -166,7 +166,7 @@ void CTavrelView::PaintFocusFrame(DeviceContext& dc) const
 {
     // A black ring three pixels wide over the cell's own frame line, and a
     // white one inside it: the one or the other shows on any cell colour.
-    const Rect cell = ElementCellRect(layout_, focus_);
+    const Rect cell = CellRect(focus_);
     const auto inset = [&cell](int d) { return Rect{cell.Left + d, cell.Top + d, cell.Right - d, cell.Bottom - d}; };
     for (const int d : {-1, 0, 1})
         dc.FrameRect(inset(d), Black);
@@ -272,7 +272,7 @@ QString CTavrelView::ToolTipAt(QPoint p) const
         const int z = NearestGraphElement(State().DisplayMode, {width(), height()}, {p.x(), p.y()});
         text = GraphToolTip(z, State().DisplayMode);
     } else {
-        const int z = HitTestTable(layout_, State(), p.x(), p.y());
+        const int z = CellAt(p);
         text = CellToolTip(z, State().DisplayMode, State().CurrentTemperature);
     }
     return QString::fromStdString(text);
@@ -293,7 +293,7 @@ bool CTavrelView::event(QEvent* event)
     // move asks again, for the dot nearest to the pointer's new place.
     QRect area(help->pos() - QPoint(2, 2), QSize(5, 5));
     if (!State().GraphShown)
-        area = ToQRect(ElementCellRect(layout_, HitTestTable(layout_, State(), help->pos().x(), help->pos().y())));
+        area = ToQRect(CellRect(CellAt(help->pos())));
     QToolTip::showText(help->globalPos(), text, this, area);
     return true;
 }
