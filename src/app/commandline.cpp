@@ -10,6 +10,7 @@
 #include "data/translation.h"
 #include "paint/drawingfile.h"
 #include "viewstate/displaymode.h"
+#include "viewstate/viewstate.h"
 
 namespace quorvin {
 
@@ -169,7 +170,7 @@ bool Parser::Handle(const std::string& name, const std::optional<std::string>& i
     }
     if (name == "--temperature") {
         const std::optional<double> t = ParseNumber(value);
-        if (!t || *t < 0 || *t > 6000)
+        if (!t || !IsShownTemperature(*t))
             return Fail(
                 QUORVIN_TRANSLATABLE("CommandLine", "--temperature needs a temperature from 0 to 6000 K, not %s"),
                 Shown(value));

@@ -1,7 +1,6 @@
 #include "app/startstate.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quorvin {
 
@@ -28,7 +27,7 @@ std::optional<DisplayMode> KeptMode(const KeptValues& kept)
 
 std::optional<double> KeptTemperature(const KeptValues& kept)
 {
-    if (!kept.Temperature || !std::isfinite(*kept.Temperature) || *kept.Temperature < 0 || *kept.Temperature > 6000)
+    if (!kept.Temperature || !IsShownTemperature(*kept.Temperature))
         return std::nullopt;
     return kept.Temperature;
 }

@@ -9,8 +9,8 @@
 
 namespace quorvin {
 
-inline constexpr int SliderMinimum = 0;
-inline constexpr int SliderMaximum = 6000;
+inline constexpr int SliderMinimum = LowestTemperature;
+inline constexpr int SliderMaximum = HighestTemperature;
 inline constexpr int SliderTickInterval = 500;
 inline constexpr int SliderSingleStep = 50;  // arrow keys
 inline constexpr int SliderPageStep = 500;   // Page Up, Page Down, clicks beside the thumb

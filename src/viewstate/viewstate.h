@@ -10,6 +10,16 @@ namespace quorvin {
 
 inline constexpr double InitialTemperature = 300.0;  // kelvin
 
+// The temperatures State mode shows, in kelvin.
+inline constexpr int LowestTemperature = 0;
+inline constexpr int HighestTemperature = 6000;
+
+// Whether State mode shows `kelvin` (a NaN it does not).
+constexpr bool IsShownTemperature(double kelvin)
+{
+    return kelvin >= LowestTemperature && kelvin <= HighestTemperature;
+}
+
 struct ViewState {
     quorvin::DisplayMode DisplayMode = quorvin::DisplayMode::Normal;
     bool GraphShown = false;
