@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include <fmt/format.h>
 #include <fmt/printf.h>
 
 #include "data/elementstore.h"
@@ -80,17 +81,6 @@ std::string CrystalLine(const ElementRecord& e)
                         *lattice ? Translate("CrystalStructure", lattice) : NoDataText());
 }
 
-std::string Joined(const std::vector<std::string>& lines, std::string_view separator)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty())
-            text += separator;
-        text += line;
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string NoDataText()
@@ -131,12 +121,12 @@ std::vector<std::string> DescribeCell(int z, DisplayMode mode, double temperatur
 
 std::string CellToolTip(int z, DisplayMode mode, double temperature)
 {
-    return Joined(DescribeCell(z, mode, temperature), "\n");
+    return fmt::format("{}", fmt::join(DescribeCell(z, mode, temperature), "\n"));
 }
 
 std::string CellAccessibleName(int z, DisplayMode mode, double temperature)
 {
-    return Joined(DescribeCell(z, mode, temperature), ", ");
+    return fmt::format("{}", fmt::join(DescribeCell(z, mode, temperature), ", "));
 }
 
 }  // namespace quorvin
